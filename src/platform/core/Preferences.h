@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <variant>
+
+namespace Platform {
+
+/// Integers and texts by key that survive restarts. Any thread.
+class Preferences {
+public:
+    /// Kept in memory only.
+    Preferences() = default;
+    /// Reads the file if there is one. A file that cannot be read is set aside under another name and logged.
+    explicit Preferences(std::filesystem::path file);
+    /// Flushes.
+    ~Preferences();
+
+    /// The fallback is given for a key that is absent or holds the other type.
+    int getInt(const std::string& key, int fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    bool has(const std::string& key) const;
+
+    void setInt(const std::string& key, int value);
+    void setString(const std::string& key, std::string value);
+    void remove(const std::string& key);
+
+    /// Writes what has changed. A kill at any moment or a full disk leaves the old file or the new one.
+    /// False, after logging why, when the values did not reach the disk.
+    bool flush();
+
+    /// $XDG_CONFIG_HOME/varlo/preferences
+    static std::filesystem::path defaultFile();
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    std::filesystem::path m_file;
+    mutable std::mutex m_mutex;
+    std::map<std::string, Value> m_values;
+    bool m_changed = false;
+};
+
+/// The store of the process: one in memory, until the program installs its own with a ScopedService<Preferences>.
+Preferences& preferences();
+
+} // namespace Platform
