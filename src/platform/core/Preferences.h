@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/PreferencesFormat.h"
+
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <string>
-#include <variant>
 
 namespace Platform {
 
@@ -35,11 +35,19 @@ public:
     static std::filesystem::path defaultFile();
 
 private:
-    using Value = std::variant<int, std::string>;
+    template <class T>
+    T get(const std::string& key, const T& fallback) const;
+    void set(const std::string& key, PreferencesFormat::Value value);
+    void setDamagedFileAside();
+    std::optional<std::string> takeChanges();
 
     std::filesystem::path m_file;
+    /// A damaged file could not be moved, so nothing may be written in its place.
+    bool m_fileIsInTheWay = false;
+    /// Orders the writers without making readers wait for the disk.
+    std::mutex m_flushMutex;
     mutable std::mutex m_mutex;
-    std::map<std::string, Value> m_values;
+    PreferencesFormat::Values m_values;
     bool m_changed = false;
 };
 
