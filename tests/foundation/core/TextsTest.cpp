@@ -1,0 +1,43 @@
+#include "foundation/core/Texts.h"
+
+#include "platform/core/LogRecorder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class Translations : public testing::Test {
+protected:
+    ~Translations() override { Texts::Load("", "EN", true); }
+};
+
+TEST_F(Translations, ReadsEveryFormOfLine) {
+    Texts::Load("stale=old", "DE", true);
+    Texts::Load("a=one\r\n\nno sign\n b = two \nc=cut=off\na=again\nd=up\\ndown\ne=", "FR", true);
+    Texts::Load("a=common\nf=added", "FR", false);
+
+    const Texts::Replacements expected = {{"a", "one"},      {" b ", " two "}, {"c", "cut"},
+                                          {"d", "up\ndown"}, {"e", ""},        {"f", "added"}};
+    for (const auto& [key, text] : expected)
+        EXPECT_EQ(Texts::get(key), text);
+    EXPECT_FALSE(Texts::has("no sign"));
+    EXPECT_FALSE(Texts::has("stale"));
+    EXPECT_TRUE(Texts::isEngABC());
+}
+
+TEST_F(Translations, FillsPlaceholdersInTheOrderGiven) {
+    Texts::Load("pays=[who] pays [sum], [sum]! [other]", "EN", true);
+    EXPECT_EQ(Texts::get("pays", {{"who", "[who][sum]"}, {"sum", "5"}}), "[who]5 pays 5, 5! [other]");
+}
+
+TEST_F(Translations, AMissingKeyComesBackUnfilledAndWarnsOutsideEnglish) {
+    const LogRecorder warnings(Platform::LogType::Warning);
+    for (const char* lang : {"EN", "ZH"}) {
+        Texts::Load("", lang, true);
+        EXPECT_EQ(Texts::get("In [seconds]", {{"seconds", "5"}}), "In [seconds]");
+    }
+    EXPECT_THAT(warnings.texts(), testing::ElementsAre("No ZH translation for key: In [seconds]"));
+    EXPECT_FALSE(Texts::isEngABC());
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "platform/core/Preferences.h"
+
+#include "LogRecorder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using namespace Platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// While the result lives, a write past that size of a file raises SIGXFSZ and fails, as on a full disk.
+Subscription limitFileSize(rlim_t bytes, void (*onSignal)(int)) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limited{bytes, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    return Subscription([before, handler = std::signal(SIGXFSZ, onSignal)] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    });
+}
+
+class PreferencesFile : public testing::Test {
+protected:
+    ~PreferencesFile() override { fs::remove_all(folder); }
+
+    void save(const std::string& text) { Preferences(file).setString("game", text); }
+    std::string saved() { return Preferences(file).getString("game"); }
+
+    const fs::path folder = fs::temp_directory_path() / ("varlo-preferences-" + std::to_string(getpid()));
+    const fs::path file = folder / "varlo" / "preferences";
+    const LogRecorder warnings{LogType::Warning};
+};
+
+TEST_F(PreferencesFile, AnyBytesSurviveARestartInAPrivateFile) {
+    const std::string awkward = "a\0\n\r 3:=\xFF"s;
+    {
+        Preferences before(file);
+        before.setString(awkward, awkward);
+        before.setString("", "");
+        before.setString("digits", "12");
+        before.setInt("lowest", INT_MIN);
+        before.setInt("zero", 0);
+        before.setInt("gone", 1);
+        ASSERT_TRUE(before.flush());
+        before.remove("gone");
+    }
+    const Preferences after(file);
+    EXPECT_EQ(after.getString(awkward), awkward);
+    EXPECT_EQ(after.getString("", "fallback"), "");
+    EXPECT_EQ(after.getInt("digits", -1), -1);
+    EXPECT_EQ(after.getInt("lowest"), INT_MIN);
+    EXPECT_EQ(after.getInt("zero", -1), 0);
+    EXPECT_FALSE(after.has("gone"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(warnings.texts(), ElementsAre());
+}
+
+TEST_F(PreferencesFile, EveryCutAndEveryChangedByteIsNoticed) {
+    const std::string good = PreferencesFormat::write({{"coins", 120}, {"lang", "EN"}});
+    ASSERT_TRUE(PreferencesFormat::read(good));
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        std::string changed = good;
+        changed[at] ^= 1;
+        EXPECT_FALSE(PreferencesFormat::read(changed)) << at;
+        EXPECT_FALSE(PreferencesFormat::read(good.substr(0, at))) << at;
+    }
+}
+
+TEST_F(PreferencesFile, EachDamagedFileIsSetAsideAndKept) {
+    save("old");
+    for (const char* damage : {"first damage", "second damage"}) {
+        std::ofstream(file) << damage;
+        save("new");
+    }
+    EXPECT_EQ(saved(), "new");
+    EXPECT_EQ(contentOf(file.string() + ".damaged-1"), "first damage");
+    EXPECT_EQ(contentOf(file.string() + ".damaged-2"), "second damage");
+    EXPECT_THAT(warnings.texts(), ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(PreferencesFile, AFullDiskKeepsTheOldFileAndTheNextFlushCatchesUp) {
+    save("old");
+    Preferences preferences(file);
+    preferences.setString("game", std::string(1000, 'n'));
+    Subscription fullDisk = limitFileSize(500, SIG_IGN);
+    const bool flushed = preferences.flush();
+    fullDisk = {};
+
+    EXPECT_FALSE(flushed);
+    EXPECT_THAT(warnings.texts(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_EQ(saved(), "old");
+    EXPECT_TRUE(preferences.flush());
+    EXPECT_EQ(saved(), std::string(1000, 'n'));
+}
+
+TEST_F(PreferencesFile, AKillInTheMiddleOfAWriteKeepsTheOldFile) {
+    for (const rlim_t killedAtByte : {0, 1, 500, 1040}) {
+        const std::string old = "before byte " + std::to_string(killedAtByte);
+        save(old);
+        const pid_t child = fork();
+        if (child == 0) {
+            const Subscription trap = limitFileSize(killedAtByte, [](int) { raise(SIGKILL); });
+            save(std::string(1000, 'n'));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(testing::KilledBySignal(SIGKILL)(status));
+        EXPECT_EQ(saved(), old);
+    }
+    EXPECT_THAT(warnings.texts(), ElementsAre());
+}
+
+TEST_F(PreferencesFile, ThreadsThatFlushTogetherLoseNothing) {
+    Preferences preferences(file);
+    const auto count = [&](const std::string& key) {
+        for (int i = 1; i <= 10; ++i) {
+            preferences.setInt(key, i);
+            EXPECT_TRUE(preferences.flush());
+            EXPECT_EQ(Preferences(file).getInt(key), i);
+        }
+    };
+    const std::jthread other(count, "other");
+    count("main");
+}
+
+} // namespace
