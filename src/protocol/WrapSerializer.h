@@ -2,6 +2,8 @@
 
 #include "protocol/Commands.h"
 #include "protocol/json/JsonNode.h"
+#include "protocol/json/JsonReader.h"
+#include "protocol/json/JsonWriter.h"
 
 /// Turns messages, envelopes and saved games into JSON text and back. Any thread.
 ///
@@ -10,18 +12,15 @@
 /// throws JsonError on a value that does not fit its member.
 namespace WrapSerializer {
 
-std::string write(Wire::Slot value);
-void read(const JsonNode& node, Wire::Slot value);
-
 template <class T>
 std::string Serialize(const T& value) {
-    return write(const_cast<T&>(value));
+    return Wire::writeJson(const_cast<T&>(value));
 }
 
 template <class T>
 T DeserializeObject(std::string_view jsonString) {
     T value{};
-    read(JsonNode::parse(jsonString), value);
+    Wire::readJson(JsonNode::parse(jsonString), value);
     return value;
 }
 

@@ -19,7 +19,9 @@ class JsonNode {
 public:
     enum class Kind { Absent, Null, Boolean, Number, Text, Array, Object };
 
+    /// A text beyond either bound is refused.
     static constexpr std::size_t MAX_DEPTH = 64;
+    static constexpr std::size_t MAX_VALUES = 250000;
 
     JsonNode() = default;
 
@@ -59,6 +61,8 @@ public:
 private:
     struct Value;
     class Builder;
+
+    const Value& value() const;
 
     std::shared_ptr<const Value> m_value;
 };
