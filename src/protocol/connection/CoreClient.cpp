@@ -1,0 +1,144 @@
+#include "protocol/connection/CoreClient.h"
+
+#include "foundation/core/Utils.h"
+#include "platform/core/Log.h"
+#include "protocol/connection/FrameReader.h"
+
+#include <utility>
+
+namespace FireSocket::Network {
+
+namespace {
+constexpr Platform::Milliseconds CONNECT_TIMEOUT(5000);
+}
+
+bool CoreClient::Connect() {
+    Utils::trace("[CONN] connect started..");
+    closeSocket();
+    const Socket socket = Platform::TcpSocket::connect(m_host, m_port, CONNECT_TIMEOUT);
+
+    std::unique_lock lock(m_mutex);
+    if (m_released)
+        return false;
+    m_pendingDisconnect = m_pendingReconnect = false;
+    if (!socket) {
+        m_isReconnect = true;
+        lock.unlock();
+        Utils::trace("Connection failed to server " + address() + ", please try again");
+        OnConnectionFailed();
+        return false;
+    }
+    // The thread needs the lock for its first frame, so that frame finds the connection made.
+    m_listenThread = std::thread([self = shared_from_this(), socket] { self->ListenToServer(socket); });
+    m_socket = socket;
+    m_isConnected = true;
+    const bool isReconnect = m_isReconnect;
+    lock.unlock();
+    Utils::trace("Connected to server " + address());
+    OnConnected(isReconnect);
+    return true;
+}
+
+void CoreClient::Disconnect(bool isReconnect, bool useUpdateDisconnect) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_isConnected = m_pendingReconnect = false;
+        m_isReconnect = isReconnect;
+        m_pendingDisconnect = useUpdateDisconnect;
+    }
+    if (!useUpdateDisconnect)
+        DisconnectReal();
+}
+
+void CoreClient::update() {
+    std::unique_lock lock(m_mutex);
+    if (std::exchange(m_pendingDisconnect, false)) {
+        lock.unlock();
+        DisconnectReal();
+    } else if (std::exchange(m_pendingReconnect, false)) {
+        lock.unlock();
+        Connect();
+    }
+}
+
+void CoreClient::release() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_released = true;
+    }
+    closeSocket();
+}
+
+bool CoreClient::isConnected() const {
+    const std::lock_guard lock(m_mutex);
+    return m_isConnected;
+}
+
+void CoreClient::SendPacket(std::string text) {
+    std::unique_lock lock(m_mutex);
+    const Socket socket = m_socket;
+    lock.unlock();
+    text += '\0';
+    if (socket)
+        socket->write(text);
+}
+
+void CoreClient::requestReconnect() {
+    const std::lock_guard lock(m_mutex);
+    m_pendingReconnect = m_isReconnect && !m_isConnected;
+}
+
+bool CoreClient::isReleased() const {
+    const std::lock_guard lock(m_mutex);
+    return m_released;
+}
+
+void CoreClient::ListenToServer(const Socket& socket) {
+    // A thread that nobody waited for may still be here when the next connection is up.
+    const auto isCurrent = [&] {
+        const std::lock_guard lock(m_mutex);
+        return m_socket == socket;
+    };
+    FrameReader reader([&](std::string_view frame) {
+        if (isCurrent())
+            OnPacketReceived(frame);
+    });
+    Platform::guarded([&] { reader.readAll(*socket); });
+
+    const std::lock_guard lock(m_mutex);
+    if (m_socket == socket && m_isConnected) {
+        m_isConnected = false;
+        m_isReconnect = m_pendingDisconnect = true;
+    }
+}
+
+void CoreClient::DisconnectReal() {
+    closeSocket();
+    std::unique_lock lock(m_mutex);
+    if (m_released)
+        return;
+    const bool isReconnect = m_isReconnect;
+    lock.unlock();
+    OnDisconnected(isReconnect);
+}
+
+void CoreClient::closeSocket() {
+    std::unique_lock lock(m_mutex);
+    m_isConnected = false;
+    const Socket socket = std::move(m_socket);
+    std::thread listener = std::move(m_listenThread);
+    lock.unlock();
+    if (!socket)
+        return;
+    socket->shutdown();
+    if (listener.get_id() == std::this_thread::get_id() || blocksListenThread())
+        listener.detach();
+    else
+        listener.join();
+}
+
+std::string CoreClient::address() const {
+    return m_host + ":" + std::to_string(m_port);
+}
+
+} // namespace FireSocket::Network
