@@ -1,0 +1,265 @@
+#include "protocol/FireSocketClient.h"
+
+#include "foundation/core/Guarded.h"
+#include "foundation/core/Utils.h"
+#include "platform/core/RealClock.h"
+#include "platform/core/Service.h"
+#include "platform/core/VirtualClock.h"
+#include "protocol/Messages.h"
+#include "protocol/connection/FrameReader.h"
+#include "support/net/FramePeer.h"
+
+#include <gmock/gmock.h>
+
+using namespace FireSocket;
+using namespace FireSocket::Packets;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using namespace Support;
+using namespace testing;
+
+namespace {
+
+const std::string PING = R"({"name":"ping","message":{},"to_room_id":0})";
+
+std::string notice(const std::string& text, int timeout = 0) {
+    return R"({"name":"message","message":{"message":")" + text + R"(","timeout":)" + std::to_string(timeout) + "}}";
+}
+
+/// A client on virtual time, connected to a real socket. Its callbacks and the notices it receives become events.
+class Connection : public Test {
+protected:
+    Connection() {
+        const auto record = [this](std::string name) {
+            return [this, name](bool isReconnect) { events.Add(name + (isReconnect ? " again" : "")); };
+        };
+        client = std::make_shared<FireSocketClient>(server->HOST, port,
+                                                    FireSocketClient::Callbacks{record("connected"), record("closed"),
+                                                                                record("failed"),
+                                                                                [this] { events.Add("unreadable"); }});
+        notices = client->RegisterPacketHandler(
+            "message", [this](const Packet& packet) { events.Add(packet.as<AdminMessage>()->message); });
+        client->Connect();
+        acceptClient("connected");
+    }
+
+    void acceptClient(const std::string& expectedEvent) {
+        peer.emplace(server->accept());
+        EXPECT_EQ(nextEvent(), expectedEvent);
+    }
+
+    std::string nextEvent() {
+        return eventually([&] { return events.Count() > 0; }) ? *events.TakeFirst() : "nothing";
+    }
+
+    /// Every frame sent so far has been dealt with, and none left an event.
+    void expectQuiet() {
+        peer->send(notice("quiet"));
+        EXPECT_EQ(nextEvent(), "quiet");
+    }
+
+    void pass(Platform::Milliseconds time) {
+        clock.advance(time);
+        client->update();
+    }
+
+    void expectLoss() {
+        ASSERT_TRUE(eventually([&] { return !client->isConnected(); }));
+        client->update();
+        EXPECT_EQ(nextEvent(), "closed again");
+    }
+
+    Platform::VirtualClock clock;
+    Platform::ScopedService<Platform::Clock> virtualTime{clock};
+    std::optional<LoopbackServer> server{std::in_place};
+    const int port = server->port();
+    ThreadSafeList<std::string> events;
+    std::optional<FramePeer> peer;
+    std::shared_ptr<FireSocketClient> client;
+    Platform::Subscription notices;
+};
+
+TEST_F(Connection, SendsRequestsInTheirEnvelopes) {
+    const TravelRequestCmd travel(15);
+    client->Send(Leave::name, Leave(7), 3);
+    client->SendGame(travel.name, 7, &travel);
+    client->SendGame("seat_in", 7);
+    EXPECT_EQ(peer->nextFrame(), R"({"name":"leave","message":{"to_room_id":7},"to_room_id":3})");
+    EXPECT_EQ(peer->nextFrame(),
+              R"({"name":"game","message":{"name":"travel","message":{"landID":15},"to_room_id":7},"to_room_id":0})");
+    EXPECT_EQ(peer->nextFrame(),
+              R"({"name":"game","message":{"name":"seat_in","message":{},"to_room_id":7},"to_room_id":0})");
+}
+
+TEST_F(Connection, ReadsFramesSplitAndJoinedAtAnyByte) {
+    const std::string split = notice("Zoë") + '\0';
+    for (std::size_t cut = 0; cut < split.size(); ++cut) {
+        // The event proves that the first piece was read before the second is sent.
+        peer->sendBytes(notice("before") + '\0' + split.substr(0, cut));
+        ASSERT_EQ(nextEvent(), "before");
+        peer->sendBytes(split.substr(cut));
+        ASSERT_EQ(nextEvent(), "Zoë");
+    }
+}
+
+TEST_F(Connection, TwoWritersNeverMixTheirFrames) {
+    constexpr int framesEach = 8;
+    const auto line = [](char letter) { return std::string(1 << 20, letter); };
+    const auto write = [&](char letter) {
+        for (int i = 0; i < framesEach; ++i)
+            client->Send("room_message", ChatRoomRequestCmd(line(letter)));
+    };
+    const std::jthread first(write, 'a'), second(write, 'b');
+    for (int i = 0; i < 2 * framesEach; ++i) {
+        const std::string frame = peer->nextFrame();
+        const auto carries = [&](char letter) {
+            return frame == R"({"name":"room_message","message":{"message":")" + line(letter) + R"("},"to_room_id":0})";
+        };
+        ASSERT_TRUE(carries('a') || carries('b'));
+    }
+}
+
+TEST_F(Connection, ADelayedPacketIsOvertakenAndNeedsTheConnection) {
+    peer->send(notice("late", 1500));
+    peer->send(notice("too late", 1600));
+    expectQuiet();
+    pass(1499ms);
+    EXPECT_EQ(events.Count(), 0U);
+    pass(1ms);
+    EXPECT_EQ(nextEvent(), "late");
+
+    client->Disconnect(false, false);
+    pass(100ms);
+    EXPECT_THAT(events.snapshot(), ElementsAre("closed"));
+}
+
+TEST_F(Connection, PingsEveryFiveSecondsAndKeepsPongsToItself) {
+    const auto pongs = client->RegisterPacketHandler("pong", [&](const Packet&) { events.Add("pong"); });
+    pass(29999ms);
+    client->Send("get tables");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(peer->nextFrame(), PING);
+    EXPECT_THAT(peer->nextFrame(), HasSubstr("get tables"));
+    peer->send(R"({"name":"pong"})");
+    expectQuiet();
+}
+
+TEST_F(Connection, OutlivesABadFrameAndAFailingHandler) {
+    const auto failing =
+        client->RegisterPacketHandler("seat_out", [](const Packet&) { throw std::runtime_error("oops"); });
+    const auto skipped = client->RegisterPacketHandler("seat_out", [&](const Packet&) { events.Add("skipped"); });
+    peer->send("{broken");
+    peer->send(R"({"name":"seat_out"})");
+    EXPECT_EQ(nextEvent(), "unreadable");
+    expectQuiet();
+    EXPECT_THAT(Utils::traceTexts(500), HasSubstr("Excep oops"));
+}
+
+TEST_F(Connection, HandlersRunInOrderAndAreRemovedOneByOne) {
+    Platform::Subscription second, third, fourth;
+    second = client->RegisterPacketHandler("message", [&](const Packet&) {
+        second = {};
+        third = {};
+        events.Add("second");
+    });
+    third = client->RegisterPacketHandler("message", [&](const Packet&) { events.Add("third"); });
+    fourth = client->RegisterPacketHandler("message", [&](const Packet&) { events.Add("fourth"); });
+    peer->send(notice("one"));
+    peer->send(notice("two"));
+    for (const char* expected : {"one", "second", "fourth", "two", "fourth"})
+        EXPECT_EQ(nextEvent(), expected);
+}
+
+TEST_F(Connection, ReconnectsTwoSecondsAfterEveryKindOfLoss) {
+    const std::function<void()> losses[] = {
+        [&] { peer->close(); },
+        [&] { peer->send(""); },
+        [&] { peer->sendBytes(std::string(Network::FrameReader::MAX_FRAME_SIZE + 1, ' ')); },
+        [&] { client->Disconnect(true, true); },
+    };
+    for (const auto& lose : losses) {
+        lose();
+        expectLoss();
+        client->Send("get tables");
+        pass(1999ms);
+        EXPECT_FALSE(client->isConnected());
+        pass(1ms);
+        acceptClient("connected again");
+        expectQuiet();
+    }
+}
+
+TEST_F(Connection, KeepsTryingWhileTheServerIsAway) {
+    peer->sendBytes(notice("last words"));
+    peer->close();
+    server.reset();
+    EXPECT_EQ(nextEvent(), "last words");
+    expectLoss();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        pass(2s);
+        EXPECT_EQ(nextEvent(), "failed again");
+    }
+    server.emplace(port);
+    pass(2s);
+    acceptClient("connected again");
+}
+
+TEST_F(Connection, AFinalDisconnectCallsOffTheReconnect) {
+    peer->close();
+    expectLoss();
+    client->Disconnect(false, false);
+    pass(60s);
+    EXPECT_THAT(events.snapshot(), ElementsAre("closed"));
+}
+
+TEST_F(Connection, DroppingItClosesTheSocketAndRunsNothing) {
+    peer->send(notice("late", 1000));
+    expectQuiet();
+    client->Disconnect(false, true);
+    client.reset();
+    EXPECT_TRUE(eventually([&] { return peer->isClosed(); }));
+    clock.advance(60s);
+    EXPECT_EQ(events.Count(), 0U);
+    EXPECT_EQ(clock.pendingTasks(), 0U);
+}
+
+TEST(ConnectionDrop, IsSafeFromItsOwnCallback) {
+    Platform::VirtualClock clock;
+    const Platform::ScopedService<Platform::Clock> virtualTime(clock);
+    std::unique_ptr<FireSocketClient> client;
+    client = std::make_unique<FireSocketClient>(
+        "game.varlo.invalid", 16100, FireSocketClient::Callbacks{.onFailedCallback = [&](bool) { client.reset(); }});
+    EXPECT_FALSE(client->Connect());
+    EXPECT_FALSE(client);
+    EXPECT_EQ(clock.pendingTasks(), 0U);
+}
+
+// On a fast real clock, so that pings and delayed packets race with the listen thread.
+TEST(ConnectionDrop, IsSafeFromAHandlerOnAnyThread) {
+    Platform::RealClock clock(1000);
+    const Platform::ScopedService<Platform::Clock> fastTime(clock);
+    LoopbackServer server;
+    for (int round = 0; round < 200; ++round) {
+        Guarded<std::shared_ptr<FireSocketClient>> owner(
+            std::make_shared<FireSocketClient>(server.HOST, server.port()));
+        std::atomic<int> logouts = 0;
+        const auto logout = owner.get()->RegisterPacketHandler("overriden", [&](const Packet&) {
+            if (const auto client = owner.take())
+                client->Disconnect(false, true);
+            ++logouts;
+        });
+        const auto busy = owner.get()->RegisterPacketHandler("message", [](const Packet&) {});
+        ASSERT_TRUE(owner.get()->Connect());
+        FramePeer peer(server.accept());
+        const std::string overriden =
+            R"({"name":"overriden","message":{"timeout":)" + std::to_string(round % 2 * 500) + "}}\0"s;
+        peer.sendBytes(overriden + overriden);
+        ASSERT_TRUE(eventually([&] {
+            peer.send(notice("busy"));
+            return peer.isClosed() && logouts > 0;
+        }));
+        EXPECT_EQ(logouts, 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "support/net/FramePeer.h"
+
+#include "protocol/connection/FrameReader.h"
+
+#include <stdexcept>
+
+namespace Support {
+
+FramePeer::FramePeer(std::unique_ptr<Platform::TcpSocket> socket) : m_socket(std::move(socket)) {
+    if (!m_socket)
+        throw std::runtime_error("No client connected");
+    m_reader = std::thread([this] {
+        FireSocket::Network::FrameReader reader([this](std::string_view frame) { m_frames.Add(std::string(frame)); });
+        reader.readAll(*m_socket);
+        m_closed = true;
+    });
+}
+
+FramePeer::~FramePeer() {
+    close();
+    m_reader.join();
+}
+
+std::string FramePeer::nextFrame() {
+    if (!eventually([this] { return m_closed || m_frames.Count() > 0; }))
+        return {};
+    return takeFrame().value_or("");
+}
+
+} // namespace Support
