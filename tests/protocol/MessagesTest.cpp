@@ -137,6 +137,8 @@ TEST(Cards, ARowBecomesACardWhoseCopyHasNoBuildings) {
     EXPECT_EQ(std::tuple(copy->numHouses, copy->ownerID, copy->isMortaged, copy->rents),
               std::tuple(0, 9, true, land->rents));
 
+    row.numHouses = 99;
+    EXPECT_EQ(dynamic_cast<const LandVO&>(*row.toCardVO()).numHouses, 4);
     row.type = "company";
     row.companyType = "lamp";
     EXPECT_EQ(dynamic_cast<const CompanyVO&>(*row.toCardVO()->clone()).companyType, "lamp");

@@ -1,6 +1,7 @@
 #include "support/net/LoopbackServer.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using Platform::Milliseconds;
 using Platform::TcpSocket;
@@ -34,6 +35,25 @@ TEST(TcpSocket, AWriteFailsWhenThePeerHasGoneOrStoppedReading) {
         EXPECT_TRUE(Support::eventually([&] { return !socket->write(block); }));
         EXPECT_FALSE(socket->write("more"));
     }
+}
+
+TEST(TcpSocket, AWriteLargerThanTheBuffersStaysInOnePiece) {
+    constexpr std::size_t size = 16 << 20;
+    LoopbackServer server;
+    const auto socket = TcpSocket::connect(server.HOST, server.port(), Support::PATIENCE);
+    const auto peer = server.accept();
+    ASSERT_TRUE(socket && peer);
+    const std::string as(size, 'a'), bs(size, 'b');
+    const std::jthread first([&] { socket->write(as); }), second([&] { socket->write(bs); });
+
+    std::string received;
+    char buffer[4096];
+    while (received.size() < 2 * size) {
+        const auto bytes = peer->read(buffer);
+        ASSERT_TRUE(bytes && !bytes->empty());
+        received += *bytes;
+    }
+    EXPECT_TRUE(received == as + bs || received == bs + as);
 }
 
 } // namespace

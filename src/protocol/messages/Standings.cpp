@@ -11,6 +11,7 @@ namespace {
 using namespace Varlo::Model;
 
 constexpr int PLACES_ON_LARGEST_BOARD = 64;
+constexpr int MAX_HOUSES = 4;
 constexpr std::size_t BUILDING_LEVELS = 6;
 
 bool isPlaceKey(const std::string& id) {
@@ -75,7 +76,7 @@ std::shared_ptr<CardVO> cardOfItsKind(const PropertyCmd& row) {
         return std::make_shared<CompanyVO>(row.id, row.name, row.mortage, row.companyType, row.isMortaged);
     const auto land = std::make_shared<LandVO>(row.id, row.name, row.mortage, row.colorID, row.rents, row.houseCost,
                                                row.hotelCost, row.isMortaged);
-    land->numHouses = row.numHouses;
+    land->numHouses = std::clamp(row.numHouses, 0, MAX_HOUSES);
     land->hasHotel = row.hasHotel;
     return land;
 }
