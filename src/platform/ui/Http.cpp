@@ -1,0 +1,111 @@
+#include "platform/ui/Http.h"
+
+#include "platform/core/Url.h"
+#include "platform/ui/qt/Conversions.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace Ui {
+
+namespace {
+
+constexpr std::size_t MAX_REPLY_BYTES = 16 << 20;
+
+int transfersUnderWay = 0;
+
+QNetworkAccessManager& network() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+std::string refusalOf(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
+        return "Unsupported address";
+    return Platform::isPlaceholderHost(url.host().toStdString()) ? "Cannot resolve destination host" : "";
+}
+
+std::string errorOf(const QNetworkReply& reply) {
+    if (const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status >= 400) {
+        const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        return std::to_string(status) + " " + reason.toStdString();
+    }
+    if (reply.error() == QNetworkReply::NoError)
+        return "";
+    const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
+    return name ? name : "NetworkError";
+}
+
+} // namespace
+
+struct HttpRequest::Transfer {
+    QPointer<QNetworkReply> reply;
+    std::string body;
+    std::string error;
+    bool done = false;
+
+    Transfer() { ++transfersUnderWay; }
+    ~Transfer() { finish("Aborted"); }
+
+    void read() {
+        body += reply->readAll().toStdString();
+        if (body.size() > MAX_REPLY_BYTES)
+            finish("Reply too large");
+    }
+
+    void finish(std::string failure) {
+        if (std::exchange(done, true))
+            return;
+        --transfersUnderWay;
+        error = std::move(failure);
+        if (reply) {
+            reply->disconnect(reply);
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+};
+
+HttpRequest::HttpRequest(const std::string& url, const Headers& headers, const std::optional<std::string>& body)
+    : m_transfer(std::make_unique<Transfer>()) {
+    QNetworkRequest request((QUrl(toQt(url))));
+    if (std::string refusal = refusalOf(request.url()); !refusal.empty()) {
+        m_transfer->finish(std::move(refusal));
+        return;
+    }
+    // Qt follows redirects to http and https only, and never from https down to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+
+    QNetworkReply* reply = body ? network().post(request, QByteArray::fromStdString(*body)) : network().get(request);
+    Transfer* transfer = m_transfer.get();
+    transfer->reply = reply;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [transfer] { transfer->read(); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply] { transfer->finish(errorOf(*reply)); });
+}
+
+HttpRequest::~HttpRequest() = default;
+
+bool HttpRequest::isDone() const {
+    return m_transfer->done;
+}
+
+const std::string& HttpRequest::text() const {
+    return m_transfer->body;
+}
+
+const std::string& HttpRequest::error() const {
+    return m_transfer->error;
+}
+
+int HttpRequest::underWay() {
+    return transfersUnderWay;
+}
+
+} // namespace Ui

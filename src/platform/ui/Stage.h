@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/ui/Component.h"
+#include "platform/ui/Picture.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QQuickWindow;
+
+namespace Ui {
+
+/// The window, the scene in it and the frame loop. There is one at a time. Main thread only.
+class Stage {
+public:
+    using ControllerFactory = std::function<std::unique_ptr<Component>(Node scene)>;
+    using Translator = std::function<std::string(const std::string& key)>;
+
+    enum class Drawing {
+        WhenChanged,
+        /// Only in draw(), so that hours of virtual time cost nothing.
+        OnRequest,
+    };
+
+    explicit Stage(Drawing drawing = Drawing::WhenChanged);
+    ~Stage();
+    static Stage& current();
+
+    /// The scene is the layout <name>.qml with a Controller(scene) on its root.
+    template <class Controller>
+    void addScene(const std::string& name) {
+        addScene(name, [](Node scene) { return std::make_unique<Controller>(std::move(scene)); });
+    }
+    void addScene(const std::string& name, ControllerFactory factory);
+    bool hasScene(const std::string& name) const;
+    /// Replaces the scene at the end of this frame. An unknown name is logged as an error and changes nothing.
+    void loadScene(const std::string& name);
+    Node scene() const;
+    /// Hosts the routines and web requests that must survive scene changes.
+    Component& persistent() const;
+
+    /// Steps frames in real time until the window closes.
+    void run();
+    /// One frame: animations, components, routines, then a requested scene change. Draws nothing.
+    void step();
+    /// Lays the scene out and draws it now.
+    void draw();
+    int framesDrawn() const;
+    /// Tells the components, then ends run().
+    void quit();
+    bool hasQuit() const;
+
+    /// Escape went down since the last frame, and no control used it.
+    bool backPressed() const;
+
+    void setFrameRate(int framesPerSecond);
+    void setWindow(int width, int height, bool fullScreen);
+    bool isFullScreen() const;
+    Vec2 windowSize() const;
+    void setTitle(const std::string& title, const std::string& iconResource);
+    Picture screenshot();
+
+    /// What qsTr() in layouts looks keys up in. Setting it translates the scene anew.
+    void setTranslator(Translator translator);
+    /// The Theme object of the layouts.
+    Node theme() const;
+
+    /// For the platform layer and the test driver.
+    QQuickWindow& window() const;
+
+private:
+    void replaceScene();
+    void closeScene();
+
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace Ui

@@ -1,0 +1,34 @@
+#include "platform/ui/Unicode.h"
+
+#include "platform/ui/qt/Conversions.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace Ui::Unicode {
+
+std::string toUpper(std::string_view text) {
+    return toQt(text).toUpper().toStdString();
+}
+
+std::string toLower(std::string_view text) {
+    return toQt(text).toLower().toStdString();
+}
+
+std::optional<std::string> domainToAscii(std::string_view domain) {
+    const QString name = toQt(domain);
+    // Qt would also refuse what is merely unusual in a name that is ASCII already.
+    if (std::ranges::all_of(name, [](QChar c) { return c.unicode() < 128; }))
+        return std::string(domain);
+    const QByteArray ascii = QUrl::toAce(name);
+    return ascii.isEmpty() ? std::nullopt : std::optional(ascii.toStdString());
+}
+
+bool matchesWhole(std::string_view text, std::string_view pattern) {
+    const QRegularExpression expression("(*LIMIT_MATCH=1000000)" + QRegularExpression::anchoredPattern(toQt(pattern)),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return expression.match(toQt(text)).hasMatch();
+}
+
+} // namespace Ui::Unicode

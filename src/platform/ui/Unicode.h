@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Text operations that need Unicode's tables.
+namespace Ui::Unicode {
+
+std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
+/// The ASCII form of an internationalised domain name, or nothing when it has none.
+std::optional<std::string> domainToAscii(std::string_view domain);
+/// Ignores case. A text on which the pattern would take too long does not match.
+bool matchesWhole(std::string_view text, std::string_view pattern);
+
+} // namespace Ui::Unicode
