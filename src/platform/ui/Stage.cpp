@@ -23,6 +23,7 @@ constexpr QSize SMALLEST_WINDOW(800, 480);
 constexpr QSize FIRST_WINDOW(1280, 720);
 
 Stage* currentStage = nullptr;
+thread_local bool ownsStage = false;
 double currentFrameTime = 0;
 
 void beginFrame() {
@@ -60,6 +61,7 @@ struct Stage::State {
 
 Stage::Stage(Drawing drawing) : m_state(std::make_unique<State>(drawing)) {
     currentStage = this;
+    ownsStage = true;
     beginFrame();
     GameWindow& window = m_state->window;
     window.setMinimumSize(SMALLEST_WINDOW);
@@ -87,10 +89,15 @@ Stage::~Stage() {
     Component::sweep();
     ObjectTree::deleteRetired();
     currentStage = nullptr;
+    ownsStage = false;
 }
 
 Stage& Stage::current() {
     return *currentStage;
+}
+
+bool Stage::isMainThread() {
+    return ownsStage;
 }
 
 void Stage::addScene(const std::string& name, ControllerFactory factory) {
@@ -106,6 +113,10 @@ void Stage::loadScene(const std::string& name) {
         m_state->requestedScene = name;
     else
         Platform::log(Platform::LogType::Error, "No scene is called " + name);
+}
+
+bool Stage::isChangingScene() const {
+    return !m_state->requestedScene.empty();
 }
 
 Node Stage::scene() const {
@@ -150,7 +161,7 @@ void Stage::step() {
     Component::stepAll();
     Component::sweep();
     ObjectTree::deleteRetired();
-    if (!m_state->requestedScene.empty())
+    if (isChangingScene())
         replaceScene();
 }
 

@@ -26,6 +26,8 @@ public:
     explicit Stage(Drawing drawing = Drawing::WhenChanged);
     ~Stage();
     static Stage& current();
+    /// Any thread. False everywhere while there is no stage.
+    static bool isMainThread();
 
     /// The scene is the layout <name>.qml with a Controller(scene) on its root.
     template <class Controller>
@@ -36,6 +38,7 @@ public:
     bool hasScene(const std::string& name) const;
     /// Replaces the scene at the end of this frame. An unknown name is logged as an error and changes nothing.
     void loadScene(const std::string& name);
+    bool isChangingScene() const;
     Node scene() const;
     /// Hosts the routines and web requests that must survive scene changes.
     Component& persistent() const;

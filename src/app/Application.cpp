@@ -1,0 +1,26 @@
+#include "app/Application.h"
+
+#include "app/InitScene.h"
+#include "foundation/Language.h"
+
+namespace {
+
+void addScenes(Ui::Stage& stage) {
+    stage.addScene<InitScene>("InitScene");
+}
+
+} // namespace
+
+Application::Application(Ui::Stage::Drawing drawing) : m_stage(drawing) {
+    m_stage.setTitle("Varlo", "Images/ui/icon");
+    // Until a language is chosen; without texts, placeholders would stay unfilled.
+    Language::load("EN");
+    addScenes(m_stage);
+    m_stage.loadScene("InitScene");
+}
+
+Application::~Application() {
+    ModelLocator& model = ModelLocator::getInstance();
+    model.connection = nullptr;
+    model.watchConnection = nullptr;
+}

@@ -1,0 +1,64 @@
+#include "app/Application.h"
+#include "foundation/core/Config.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/RealClock.h"
+#include "platform/core/Service.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view USAGE = R"(Usage: varlo [OPTION]
+A dice-and-property board game for two to eight players.
+
+  --verbose   print the trace log as well as warnings
+  --version   print the version
+  --help      print this text
+)";
+
+bool hasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+int play(bool verbose) {
+    const auto printing = Platform::onLog([verbose](const Platform::LogEvent& event) {
+        if (verbose || event.type != Platform::LogType::Info)
+            std::cerr << std::string(event.text) + '\n';
+    });
+    Platform::Preferences preferences(Platform::Preferences::defaultFile());
+    const Platform::ScopedService<Platform::Preferences> installedPreferences(preferences);
+    Platform::RealClock clock;
+    const Platform::ScopedService<Platform::Clock> installedClock(clock);
+
+    Application game;
+    game.stage().run();
+    clock.stop();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    bool verbose = false;
+    for (const std::string_view argument : std::vector<std::string_view>(argv + 1, argv + argc)) {
+        if (argument == "--help") {
+            std::cout << USAGE;
+            return EXIT_SUCCESS;
+        }
+        if (argument == "--version") {
+            std::cout << "Varlo " << Config::VERSION << '\n';
+            return EXIT_SUCCESS;
+        }
+        if (argument != "--verbose")
+            throw std::runtime_error("unknown option " + std::string(argument) + "; try --help");
+        verbose = true;
+    }
+    if (!hasDisplay())
+        throw std::runtime_error("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    return play(verbose);
+} catch (const std::exception& failure) {
+    std::cerr << "varlo: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,19 @@
+#include "foundation/Language.h"
+
+#include "foundation/core/Texts.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Stage.h"
+
+bool Language::load(const std::string& langCode) {
+    const auto texts = Ui::Resources::load(Ui::Resources::nameIn("Langs/", langCode));
+    if (!texts || langCode == "COMMON")
+        return false;
+    Texts::Load(*texts, langCode, true);
+    for (const char* fallback : {"Langs/COMMON", "Langs/EN"})
+        Texts::Load(Ui::Resources::load(fallback).value_or(""), langCode, false);
+
+    Ui::Stage& stage = Ui::Stage::current();
+    stage.theme().set("displayFont", Texts::isEngABC() ? "Fonts/AeroComic" : "Fonts/impact");
+    stage.setTranslator([](const std::string& key) { return Texts::get(key); });
+    return true;
+}

@@ -1,0 +1,128 @@
+#include "foundation/ModelLocator.h"
+
+#include "foundation/Mailboxes.h"
+#include "foundation/Scenes.h"
+#include "foundation/VarloBehaviour.h"
+#include "foundation/WWWClient.h"
+#include "foundation/core/Config.h"
+#include "foundation/core/ImageTool.h"
+#include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/DeviceServices.h"
+#include "platform/ui/Stage.h"
+
+using std::to_string;
+
+namespace {
+
+constexpr std::size_t REPORT_TRACE_LENGTH = 15000;
+
+std::string tokenOf(const std::string& a, int b, std::optional<std::string> (*encrypt)(std::string_view)) {
+    const std::string half = a + to_string(b);
+    const auto token = encrypt(half + half);
+    if (!token)
+        Utils::trace("[ERROR] cannot get token");
+    return token.value_or("");
+}
+
+} // namespace
+
+ModelLocator& ModelLocator::getInstance() {
+    static ModelLocator model;
+    return model;
+}
+
+std::string ModelLocator::getAppVersion() {
+    return Config::VERSION;
+}
+
+std::string ModelLocator::getServerID() {
+    return Texts::lang() == "ZH" ? "_china" : "_us";
+}
+
+std::string ModelLocator::getToken(const std::string& a, int b) {
+    return tokenOf(a, b, ImageTools::ImageTool::Scale);
+}
+
+std::string ModelLocator::getPHPToken(const std::string& a, int b) {
+    return tokenOf(a, b, ImageTools::ImageTool::ScalePHP);
+}
+
+void ModelLocator::beginGame(QuorbelScene& scene, const std::string& gameMode) {
+    view = &scene;
+    mode = gameMode;
+    seatedOut = false;
+    BoardMailbox::seatOutPending = false;
+    if (mode != MULTIPLAYER || Scenes::getFlag("isWatch")) {
+        isTournament = false;
+        BoardMailbox::pendingOverride = false;
+    }
+}
+
+void ModelLocator::endGame() {
+    view = nullptr;
+    currentPlayer = nullptr;
+}
+
+void ModelLocator::seatIn() {
+    Utils::trace("[INFO] SEAT IN");
+    seatedOut = false;
+    if (const Connection server = connection.get())
+        server->SendGame("seat_in", roomID);
+    else
+        Utils::trace("[WARNING] Unable to SeatIn - no connection");
+}
+
+void ModelLocator::logout() {
+    const Connection server = connection.take();
+    Utils::trace("[INFO] LOGOUT conn null: " + Utils::boolText(!server));
+    friendWaiting = false;
+    if (server)
+        server->Disconnect(false, true);
+}
+
+void ModelLocator::refreshCoins(std::function<void(std::optional<int>)> callback) {
+    const auto fail = [callback](const WebReply& reply) {
+        Utils::trace("Coins Reload fail " + reply.text);
+        if (callback)
+            callback(std::nullopt);
+    };
+    WWWClient www(currentMonoScene, Config::WEB_URL + Config::RELOAD_COINS_URL);
+    www.AddData("userID", to_string(selfPlayerInfo.id));
+    www.Timeout = 5;
+    www.onFailOrTimeout(fail);
+    www.OnDone = [this, callback, fail](const WebReply& reply) {
+        const auto balance = Utils::tryParseInt(reply.text);
+        if (!balance)
+            return fail(reply);
+        Utils::trace("Coins Reloaded " + reply.text);
+        numCoins = *balance;
+        LobbyMailbox::pendingCoinsUpdate = true;
+        if (callback)
+            callback(numCoins);
+    };
+    www.Request();
+}
+
+void ModelLocator::reportProblem(const std::string& msg) {
+    if (!Ui::Stage::isMainThread())
+        return;
+    WWWClient www(currentMonoScene, Config::WEB_URL + Config::SUGGEST_URL);
+    www.AddData("version", getAppVersion());
+    www.AddData("username", selfPlayerInfo.nickname);
+    www.AddData("msg", "[VARLO PLEXA PROBLEM]" + msg + "\n \n VERSION [" + getAppVersion() + "]\n DEVICE [" +
+                           Ui::Desktop::deviceModel() + "]\n OS [" + Ui::Desktop::operatingSystem() +
+                           "] plrID:" + to_string(selfPlayerInfo.id) + "\n TRACES:\n" +
+                           Utils::traceTexts(REPORT_TRACE_LENGTH) + "\n SERVER LOG:\n" + roomLog.get());
+    www.Timeout = 8;
+    www.Request();
+}
+
+void ModelLocator::showBanner(bool showInLeft) {
+    Ui::advertising().showBanner(showInLeft);
+}
+
+void ModelLocator::clearBanner() {
+    Ui::advertising().hideBanner();
+}

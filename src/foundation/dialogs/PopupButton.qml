@@ -1,0 +1,7 @@
+import QtQuick
+
+Button {
+    property int index
+
+    tone: [Theme.leaf, Theme.coral, Theme.sky][index % 3]
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "foundation/dialogs/TevrakSingleton.h"
+#include "platform/ui/Markup.h"
+
+/// The one dialog of a scene. A new dialog replaces the open one, whose callback is forgotten. Texts come translated
+/// and are shown literally, unless the caller builds Markup. Buttons count from 0 in the order of their labels.
+class PopupManager final : public TevrakSingleton<PopupManager> {
+public:
+    static constexpr const char* TYPE_NAME = "PopupManager";
+    using Callback = std::function<void(int buttonIndex)>;
+    using InputCallback = std::function<void(const std::string& text, int buttonIndex)>;
+    using Labels = std::vector<std::string>;
+
+    explicit PopupManager(Ui::Node node);
+
+    /// With one button, "OK".
+    void ShowPopup(const Ui::Markup& text, Callback callbackMethod = {});
+    void ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod);
+    /// With the buttons "Yes" (0) and "No" (1), translated.
+    void ask(const Ui::Markup& text, Callback callbackMethod);
+    /// Without buttons, until HidePopup.
+    void ShowLoadingScreen(const Ui::Markup& loadingText);
+    void ShowInputPopup(const Ui::Markup& mainText, const std::string& placeholderPrompt,
+                        const std::string& defaultInputText, const Labels& buttonTexts, InputCallback callbackMethod);
+    /// Hides what is typed into the open input dialog.
+    void maskInput();
+    void HidePopup();
+    bool isOpen() const;
+
+    void ShowModalMessage(const std::string& text);
+    void hideModalPopup();
+    /// Fills the screen with a new instance of the template, in place of the last one.
+    Ui::Node ShowModalPanel(const std::string& name);
+
+    /// One picture button per resource name, beside the object.
+    void ShowContextPopup(const Ui::Node& rt, const Labels& buttonSprites, Callback callbackMethod);
+    void HideContextPopup();
+
+private:
+    void ButtonPressed(int buttonIndex);
+    void ContextButtonPressed(int buttonIndex);
+
+    Ui::Node popupPanel = find("PopupPanel");
+    Ui::Node popupButtonParent = popupPanel.find("Buttons");
+    Ui::Node textWidget = popupPanel.find("Message");
+    Ui::Node inputWidget = popupPanel.find("InputField");
+    Ui::Node modalMessageObject = find("ModalMessage");
+    Ui::Node modalPanelHolder = find("ModalPanelHolder");
+    Ui::Node contextPopupPanel = find("ContextPopup");
+    Ui::Node contextButtonParent = contextPopupPanel.find("Buttons");
+
+    Callback m_callback;
+    Callback m_contextCallback;
+};

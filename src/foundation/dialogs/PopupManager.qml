@@ -1,0 +1,85 @@
+import QtQuick
+
+Item {
+    objectName: "PopupManager"
+    anchors.fill: parent
+    z: 100
+
+    Item { objectName: "ModalPanelHolder"; anchors.fill: parent; visible: false }
+
+    Overlay {
+        objectName: "ModalMessage"
+
+        Panel {
+            anchors.centerIn: parent
+            width: 640
+            height: 150
+
+            Label {
+                objectName: "Text"
+                anchors.fill: parent
+                display: true
+                size: Theme.large
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    Overlay {
+        objectName: "PopupPanel"
+
+        // Who asks, where a screen has a character for it.
+        Item {
+            objectName: "Speaker"
+            anchors { right: dialog.left; bottom: dialog.bottom; rightMargin: -30; bottomMargin: -30 }
+            z: 1
+        }
+        Panel {
+            id: dialog
+            anchors.centerIn: parent
+            width: Math.max(660, buttons.width + 2 * padding)
+            height: column.height + 2 * padding
+            padding: 34
+
+            Column {
+                id: column
+                width: parent.width
+                spacing: 26
+
+                ScrollList {
+                    width: parent.width + 16
+                    height: Math.min(420, contentHeight)
+
+                    MarkupLabel {
+                        objectName: "Message"
+                        width: parent.width
+                        label { size: Theme.large - 1; horizontalAlignment: Text.AlignHCenter; font.weight: Font.Bold }
+                    }
+                }
+                InputField { objectName: "InputField"; width: parent.width }
+                Row { id: buttons; objectName: "Buttons"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 20 }
+            }
+        }
+    }
+
+    MouseArea {
+        objectName: "ContextPopup"
+        anchors.fill: parent
+        visible: false
+
+        Panel {
+            objectName: "Anchor"
+
+            property point target
+
+            x: Math.max(0, Math.min(target.x / Theme.scale, parent.width - width))
+            y: Math.max(0, Math.min(target.y / Theme.scale, parent.height - height))
+            width: contextButtons.width + 2 * padding
+            height: contextButtons.height + 2 * padding
+            padding: 14
+
+            Row { id: contextButtons; objectName: "Buttons"; spacing: Theme.gap }
+        }
+    }
+}

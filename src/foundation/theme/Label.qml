@@ -1,0 +1,18 @@
+import QtQuick
+
+// The one text type. It shows its text literally, and shrinks it when it does not fit the size it was given.
+Text {
+    // The chunky face of titles, buttons and amounts.
+    property bool display: false
+    property int size: Theme.body
+
+    textFormat: Text.PlainText
+    color: Theme.ink
+    font.family: display ? Theme.displayFamily : Theme.bodyFamily
+    font.weight: display ? Font.ExtraBold : Font.Normal
+    font.pixelSize: size
+    fontSizeMode: Text.Fit
+    minimumPixelSize: Math.min(size, 13)
+    elide: Text.ElideRight
+    verticalAlignment: Text.AlignVCenter
+}
