@@ -11,7 +11,8 @@ public:
     /// Far more than a frame step ever falls behind; only a flooding peer reaches it.
     static constexpr std::size_t DEFAULT_CAPACITY = 20000;
 
-    explicit ThreadSafeList(std::size_t capacity = DEFAULT_CAPACITY) : _capacity(capacity) {}
+    ThreadSafeList() : ThreadSafeList(DEFAULT_CAPACITY) {}
+    explicit ThreadSafeList(std::size_t capacity) : _capacity(capacity) {}
 
     /// False, and nothing is added, when the list is full.
     bool Add(T value) {

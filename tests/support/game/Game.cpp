@@ -1,0 +1,230 @@
+#include "support/game/Game.h"
+
+#include "foundation/dialogs/PopupManager.h"
+#include "platform/ui/Http.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <iostream>
+
+namespace Support {
+
+namespace {
+
+// Only a broken test waits this long.
+constexpr auto NETWORK_PATIENCE = std::chrono::seconds(30);
+constexpr int DRAG_STEPS = 6;
+
+QPoint toPoint(Ui::Vec2 pixel) {
+    return QPointF(pixel.x, pixel.y).toPoint();
+}
+
+Qt::Key toQt(Game::Key key) {
+    constexpr Qt::Key KEYS[]{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Backspace,
+                             Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down};
+    return KEYS[static_cast<int>(key)];
+}
+
+void scrollIntoView(const QQuickItem& item) {
+    for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QPointF middle = item.mapToItem(view, item.boundingRect().center());
+        const auto scroll = [view](const char* offset, double position, double length) {
+            if (position < 0 || position >= length)
+                view->setProperty(offset, view->property(offset).toDouble() + position - length / 2);
+        };
+        scroll("contentX", middle.x(), view->width());
+        scroll("contentY", middle.y(), view->height());
+    }
+}
+
+bool isFault(const Platform::LogEvent& event) {
+    return event.type == Platform::LogType::Error || event.type == Platform::LogType::Exception ||
+           event.text.starts_with("Missing picture");
+}
+
+} // namespace
+
+Game::Game(std::uint64_t seed) : random(seed) {
+    preferences.setString("selLang", "EN");
+    preferences.setInt("tutorialOffered", 1);
+    preferences.setInt("rateShown", 1);
+    m_logging = Platform::onLog([this, verbose = qEnvironmentVariableIsSet("VARLO_TEST_VERBOSE")](const auto& event) {
+        const std::lock_guard lock(m_faultsMutex);
+        if (verbose)
+            std::cerr << event.text << '\n';
+        if (isFault(event) && m_faults.size() < 50)
+            m_faults.emplace_back(event.text);
+    });
+}
+
+Game::~Game() = default;
+
+void Game::start(bool onScreen) {
+    if (!onScreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "rhi");
+        qputenv("QSG_RHI_BACKEND", "null");
+    }
+    m_application.emplace(Ui::Stage::Drawing::OnRequest);
+    frame();
+    stage().window().setVisible(true);
+    stage().window().requestActivate();
+    if (!QTest::qWaitForWindowExposed(&stage().window()))
+        throw std::runtime_error("the window did not open");
+    frame();
+}
+
+void Game::open(const std::string& sceneName, Scenes::Parameters parameters) {
+    if (!m_application)
+        start();
+    Scenes::Load(sceneName, std::move(parameters));
+    frame();
+    frame();
+}
+
+void Game::resize(int width, int height) {
+    QQuickWindow& window = stage().window();
+    window.resize(width, height);
+    if (!waitForNetwork([&] { return window.contentItem()->size() == QSizeF(width, height); }))
+        throw std::runtime_error("the window kept its size");
+    stage().draw();
+}
+
+void Game::stepWithoutTime() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    stage().step();
+}
+
+void Game::frame() {
+    clock.advance(frameLength);
+    stepWithoutTime();
+}
+
+void Game::wait(double seconds) {
+    std::ignore = waitUntil([] { return false; }, seconds);
+}
+
+bool Game::waitUntil(const Condition& condition, double seconds) {
+    const auto end = clock.now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (clock.now() >= end)
+            return false;
+        frame();
+    }
+    return true;
+}
+
+bool Game::waitForNetwork(const Condition& condition) {
+    const auto stepAndTest = [&] {
+        stepWithoutTime();
+        return condition();
+    };
+    return QTest::qWaitFor(stepAndTest, std::chrono::milliseconds(NETWORK_PATIENCE).count());
+}
+
+void Game::finishWebRequests() {
+    if (!waitForNetwork([] { return Ui::HttpRequest::underWay() == 0; }))
+        throw std::runtime_error("a web request was never answered");
+}
+
+bool Game::canUse(const Ui::Node& control) {
+    return control.isShown() && (!control.has("enabled") || control.isEnabled());
+}
+
+Ui::Rect Game::locate(const Ui::Node& control) {
+    stage().draw();
+    if (const auto* item = qobject_cast<QQuickItem*>(control.object()))
+        scrollIntoView(*item);
+    return control.screenRect();
+}
+
+void Game::click(const Ui::Node& control) {
+    if (!canUse(control))
+        throw std::runtime_error("cannot click " + control.path() + ": it is hidden, disabled or gone");
+    const Ui::Vec2 middle = locate(control).center();
+    if (!QRect(QPoint(), stage().window().size()).contains(toPoint(middle)))
+        throw std::runtime_error("cannot click " + control.path() + ": it is outside the window");
+    clickAt(middle);
+}
+
+void Game::clickAt(Ui::Vec2 pixel) {
+    pressAt(pixel);
+    releaseAt(pixel);
+    frame();
+}
+
+void Game::pressAt(Ui::Vec2 pixel) {
+    QTest::mousePress(&stage().window(), Qt::LeftButton, {}, toPoint(pixel));
+}
+
+void Game::moveTo(Ui::Vec2 pixel) {
+    QTest::mouseMove(&stage().window(), toPoint(pixel));
+}
+
+void Game::releaseAt(Ui::Vec2 pixel) {
+    QTest::mouseRelease(&stage().window(), Qt::LeftButton, {}, toPoint(pixel));
+    frame();
+}
+
+void Game::drag(Ui::Vec2 from, Ui::Vec2 to) {
+    pressAt(from);
+    for (int step = 1; step <= DRAG_STEPS; ++step)
+        moveTo({from.x + (to.x - from.x) * step / DRAG_STEPS, from.y + (to.y - from.y) * step / DRAG_STEPS});
+    releaseAt(to);
+}
+
+void Game::slide(const Ui::Node& slider, double value) {
+    const Ui::Rect track = locate(slider);
+    const Ui::Rect handle = slider.find("Handle").screenRect();
+    const double from = slider.get("from").toDouble();
+    const double fraction = (value - from) / std::max(1.0, slider.get("to").toDouble() - from);
+    // By way of a detour, since a handle that has not moved counts as tapped.
+    pressAt(handle.center());
+    moveTo({handle.center().x + 5, handle.center().y});
+    const Ui::Vec2 target{track.x + handle.width / 2 + fraction * (track.width - handle.width), handle.center().y};
+    moveTo(target);
+    releaseAt(target);
+    wait(0.2);
+}
+
+void Game::choose(const Ui::Node& comboBox, int index) {
+    click(comboBox);
+    click(stage().persistent().find("ComboList/Option" + std::to_string(index)));
+}
+
+void Game::type(const Ui::Node& field, std::string_view text) {
+    click(field);
+    QTest::keyClick(&stage().window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&stage().window(), Qt::Key_Delete);
+    QKeyEvent typing(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(text.data(), text.size()));
+    QCoreApplication::sendEvent(&stage().window(), &typing);
+    frame();
+}
+
+void Game::press(Key key) {
+    QTest::keyClick(&stage().window(), toQt(key));
+    frame();
+    frame();
+}
+
+std::string Game::dialogText() {
+    const PopupManager& popups = PopupManager::instance();
+    return popups.isOpen() ? popups.find("PopupPanel/Message").text() : "";
+}
+
+void Game::answer(int buttonIndex) {
+    click(PopupManager::instance().find("PopupPanel/Buttons/Button" + std::to_string(buttonIndex)));
+}
+
+std::vector<std::string> Game::takeFaults() {
+    const std::lock_guard lock(m_faultsMutex);
+    return std::exchange(m_faults, {});
+}
+
+} // namespace Support
