@@ -10,22 +10,19 @@ GameScreen {
         font.capitalization: Font.AllUppercase
     }
 
-    Item {
-        anchors.fill: parent
+    Picture {
+        id: logo
         visible: modes.visible
-
-        Picture {
-            id: logo
-            anchors { right: modes.left; rightMargin: 70; top: modes.top; topMargin: -10 }
-            width: 580
-            height: 210
-            picture: "Images/ui/logo"
-        }
-        Picture {
-            anchors { horizontalCenter: logo.horizontalCenter; top: logo.bottom; topMargin: 14 }
-            size: 300
-            picture: "Images/ui/guide"
-        }
+        anchors { right: modes.left; rightMargin: 70; top: modes.top; topMargin: -10 }
+        width: 580
+        height: 210
+        picture: "Images/ui/logo"
+    }
+    Picture {
+        visible: modes.visible && !dialogOpen
+        anchors { horizontalCenter: logo.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.height / 12 }
+        size: 310
+        picture: "Images/ui/guide"
     }
     Column {
         id: modes

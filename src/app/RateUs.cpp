@@ -59,8 +59,8 @@ void RateUs::showRatePlease() {
 }
 
 void RateUs::followUp(bool likesTheGame) {
-    const std::string question = likesTheGame ? Texts::get("Can you rate our game in the store?")
-                                              : Texts::get("Can you give us some feedback?");
+    const std::string question =
+        likesTheGame ? Texts::get("Can you rate our game in the store?") : Texts::get("Can you give us some feedback?");
     PopupManager::instance().ask(question, [onYes = likesTheGame ? openStore : m_openFeedbackForm](int button) {
         if (button == 0)
             onYes();

@@ -56,7 +56,8 @@ int main(int argc, char** argv) try {
         verbose = true;
     }
     if (!hasDisplay())
-        throw std::runtime_error("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        throw std::runtime_error(
+            "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     return play(verbose);
 } catch (const std::exception& failure) {
     std::cerr << "varlo: " << failure.what() << '\n';

@@ -54,11 +54,12 @@ void CrashReporter::reportProblemToServer(const std::string& logString, const st
     www.AddData("version", ModelLocator::getAppVersion());
     www.AddData("os", Config::OS);
     www.AddData("username", model.selfPlayerInfo.nickname);
-    www.AddData("msg", "[VARLO EXCEPTION PLEXA]\n roomID:" + std::to_string(model.roomID) + "\n BOARD:" + model.gameType.get() +
-                           "\n VERSION [" + ModelLocator::getAppVersion() + "]\n AndroidType [Lite 2D]\n CONFOS [" + Config::OS +
-                           "]\n OS [" + Ui::Desktop::operatingSystem() + "]\n DEVICE [" + Ui::Desktop::deviceModel() +
-                           "]\n LANG [" + Texts::lang() + "] plrID:" + std::to_string(model.selfPlayerInfo.id) +
-                           "\n EXCEPTION: " + logString + "\n " + stackTrace + "\n TRACES:\n" + Utils::traceTexts(tracesLen));
+    www.AddData("msg", "[VARLO EXCEPTION PLEXA]\n roomID:" + std::to_string(model.roomID) +
+                           "\n BOARD:" + model.gameType.get() + "\n VERSION [" + ModelLocator::getAppVersion() +
+                           "]\n AndroidType [Lite 2D]\n CONFOS [" + Config::OS + "]\n OS [" +
+                           Ui::Desktop::operatingSystem() + "]\n DEVICE [" + Ui::Desktop::deviceModel() + "]\n LANG [" +
+                           Texts::lang() + "] plrID:" + std::to_string(model.selfPlayerInfo.id) + "\n EXCEPTION: " +
+                           logString + "\n " + stackTrace + "\n TRACES:\n" + Utils::traceTexts(tracesLen));
     www.Timeout = 8;
     www.Request();
 }

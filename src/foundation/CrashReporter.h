@@ -9,7 +9,8 @@ class CrashReporter {
 public:
     CrashReporter();
 
-    static void reportProblemToServer(const std::string& logString, const std::string& stackTrace, std::size_t tracesLen);
+    static void reportProblemToServer(const std::string& logString, const std::string& stackTrace,
+                                      std::size_t tracesLen);
 
 private:
     void handlePlexaLog(const std::string& logString, const std::string& stackTrace);

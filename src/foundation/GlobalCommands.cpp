@@ -72,7 +72,8 @@ void onTourFinished(const TournamentFinishedCmd& result) {
 }
 
 std::string notPlacedText() {
-    return Texts::get("We could not place you in any of the next tournament rooms so you got the privilege to directly play with some of the round winners");
+    return Texts::get("We could not place you in any of the next tournament rooms so you got the privilege to directly "
+                      "play with some of the round winners");
 }
 
 // The notices that carry nothing but their name.
@@ -82,7 +83,8 @@ void onTourNotice(VarloBehaviour& scene, const std::string& name) {
         scene.showMainThreadMessage(text, delaySecs);
     };
     if (name == Commands::TOURNAMENT_NOT_STARTING)
-        tell("onTourNotStarting", Texts::get("Tournament is not starting because there is no enough tournament players online"), 0);
+        tell("onTourNotStarting",
+             Texts::get("Tournament is not starting because there is no enough tournament players online"), 0);
     else if (name == Commands::TOURNAMENT_HANGING)
         tell("onTourHanging", notPlacedText(), 4);
     else if (name == Commands::TOURNAMENT_WAITING)

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <functional>
 
-// How lower layers and other threads leave word for a screen. Each screen inherits its mailbox, and its frame step reads
-// and clears the pending values. Plain members belong to the main thread.
+// How lower layers and other threads leave word for a screen. Each screen inherits its mailbox, and its frame step
+// reads and clears the pending values. Plain members belong to the main thread.
 
 struct MenuMailbox {
     /// The room of an invitation link, which the lobby joins; 0 when there is none.

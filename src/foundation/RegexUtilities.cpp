@@ -8,8 +8,9 @@ namespace {
 constexpr std::size_t MAX_BYTES = 1024;
 
 // Each character can be matched in one way only, so nothing backtracks far.
-constexpr std::string_view ADDRESS = R"re((?:".+?(?<!\\)"|[0-9a-z](?:\.(?!\.)|[-!#$%&'*+/=?^`{}|~\w])*+(?<=[0-9a-z]))@)re"
-                                     R"((?:\[(?:\d{1,3}\.){3}\d{1,3}\]|(?:[0-9a-z][-\w]*+\.)+[0-9a-z][-0-9a-z]{0,22}[0-9a-z]))";
+constexpr std::string_view ADDRESS =
+    R"re((?:".+?(?<!\\)"|[0-9a-z](?:\.(?!\.)|[-!#$%&'*+/=?^`{}|~\w])*+(?<=[0-9a-z]))@)re"
+    R"((?:\[(?:\d{1,3}\.){3}\d{1,3}\]|(?:[0-9a-z][-\w]*+\.)+[0-9a-z][-0-9a-z]{0,22}[0-9a-z]))";
 
 } // namespace
 

@@ -134,7 +134,9 @@ void onFBGameAborted(const Packet& packet) {
 }
 
 void onAdminMessage(const Packet& packet) {
-    static const std::set<std::string> SHOWN_IN{"CreateRoomScene", "LoggedLobbyScene", "DesktopRoomsScene", "ShowRoomsScene", "ShowRoomsSceneDesktop", "FriendsGameScene", "ProfileScene", "QuorbelScene"};
+    static const std::set<std::string> SHOWN_IN{"CreateRoomScene", "LoggedLobbyScene",      "DesktopRoomsScene",
+                                                "ShowRoomsScene",  "ShowRoomsSceneDesktop", "FriendsGameScene",
+                                                "ProfileScene",    "QuorbelScene"};
     Utils::trace("onAdminMessage");
     const auto* notice = packet.as<AdminMessage>();
     if (notice && SHOWN_IN.contains(Scenes::currentSceneName()))
@@ -167,7 +169,8 @@ constexpr std::pair<const char*, void (*)(const Packet&)> HANDLERS[]{
 };
 
 struct HandledConnection {
-    FireSocket::FireSocketClient client{Config::PLX_HOST, Config::GAME_PORT,
+    FireSocket::FireSocketClient client{Config::PLX_HOST,
+                                        Config::GAME_PORT,
                                         {.onConnectCallback = onConnect,
                                          .onDisconnectCallback = onDisconnected,
                                          .onFailedCallback = onFailed,

@@ -172,6 +172,10 @@ FireSocketClient::~FireSocketClient() {
     m_session->end();
 }
 
+void FireSocketClient::setHost(std::string host) {
+    m_session->setHost(std::move(host));
+}
+
 // These three work on a copy of the pointer, because a callback may destroy the client.
 bool FireSocketClient::Connect() {
     return std::shared_ptr(m_session)->Connect();

@@ -30,6 +30,8 @@ public:
     FireSocketClient(const FireSocketClient&) = delete;
     FireSocketClient& operator=(const FireSocketClient&) = delete;
 
+    /// Where the next connect goes.
+    void setHost(std::string host);
     /// Blocks for at most 5 s. After a failure, update tries again 2 s later.
     bool Connect();
     /// Closes now, or with `useUpdateDisconnect` in the next update. With `isReconnect` a new connect follows.

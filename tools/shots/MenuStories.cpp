@@ -19,8 +19,9 @@ const Story firstStart("menu-first-start", [](Studio& game) {
 const Story dialogs("menu-dialogs", [](Studio& game) {
     game.begin();
     PopupManager& popups = PopupManager::instance();
-    popups.ShowInputPopup(Texts::get("Can you give us some feedback?") + "\n\n" + Ui::Markup::highlight("<b>Ann</b> & Bo"), "", "Ann",
-                          {Texts::get("Yes"), Texts::get("No")}, {});
+    popups.ShowInputPopup(Texts::get("Can you give us some feedback?") + "\n\n" +
+                              Ui::Markup::highlight("<b>Ann</b> & Bo"),
+                          "", "Ann", {Texts::get("Yes"), Texts::get("No")}, {});
     game.shoot("dialog-input");
     popups.ShowModalMessage(Texts::get("Tournament table starts in [seconds] seconds", {{"seconds", "12"}}));
     game.shoot("dialog-count-down");

@@ -28,7 +28,8 @@ std::optional<Options> parse(const std::vector<std::string>& arguments) {
             settings.lang = value;
         else if (arguments[i] == "--only")
             options.only = value;
-        else if (arguments[i] != "--size" || std::sscanf(value.c_str(), "%dx%d", &settings.width, &settings.height) != 2)
+        else if (arguments[i] != "--size" ||
+                 std::sscanf(value.c_str(), "%dx%d", &settings.width, &settings.height) != 2)
             return std::nullopt;
     }
     return options;

@@ -1,6 +1,8 @@
 import QtQuick
 
 Item {
+    readonly property bool open: popupPanel.visible
+
     objectName: "PopupManager"
     anchors.fill: parent
     z: 100
@@ -27,6 +29,7 @@ Item {
     }
 
     Overlay {
+        id: popupPanel
         objectName: "PopupPanel"
 
         // Who asks, where a screen has a character for it.

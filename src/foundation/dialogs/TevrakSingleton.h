@@ -19,7 +19,8 @@ public:
 protected:
     explicit TevrakSingleton(Ui::Node node) : Component(std::move(node)) {
         if (s_instance)
-            Platform::log(Platform::LogType::Error, std::string("Multiple ") + T::TYPE_NAME + " objects found in this scene!");
+            Platform::log(Platform::LogType::Error,
+                          std::string("Multiple ") + T::TYPE_NAME + " objects found in this scene!");
         else
             s_instance = this;
     }

@@ -7,7 +7,7 @@ Rectangle {
 
     implicitWidth: size
     implicitHeight: size
-    radius: size / 6
+    radius: size / 5
     color: Theme.sand
     border { color: Theme.ink; width: 2 }
 

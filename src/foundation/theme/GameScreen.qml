@@ -10,6 +10,7 @@ FocusScope {
     property bool hasBackdrop: true
     // Where content that must clear the title begins.
     readonly property int contentTop: 96
+    readonly property alias dialogOpen: popups.open
 
     anchors.fill: parent
     focus: true
@@ -39,5 +40,5 @@ FocusScope {
         labelName: visible ? "ScreenTitle" : ""
     }
     Item { id: content; anchors.fill: parent }
-    PopupManager {}
+    PopupManager { id: popups }
 }

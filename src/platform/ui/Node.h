@@ -119,7 +119,8 @@ private:
 class Value {
 public:
     using List = std::vector<Value>;
-    using Data = std::variant<std::monostate, bool, int, double, std::string, Color, Vec2, Vec3, Node, List, Properties>;
+    using Data =
+        std::variant<std::monostate, bool, int, double, std::string, Color, Vec2, Vec3, Node, List, Properties>;
 
     Value() = default;
     Value(const char* text) : m_data(std::string(text)) {}

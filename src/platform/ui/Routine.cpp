@@ -69,7 +69,8 @@ Routine tween(double seconds, Ease ease, std::function<void(double)> step) {
 
 Routine tweenTo(Node node, const char* property, Value target, double seconds, Ease ease) {
     const Value from = node.get(property);
-    Routine moving = tween(seconds, ease, [&](double progress) { node.set(property, between(from, target, progress)); });
+    Routine moving =
+        tween(seconds, ease, [&](double progress) { node.set(property, between(from, target, progress)); });
     while (node && moving.step())
         co_await nextFrame();
 }

@@ -78,7 +78,19 @@ inline Wait nextFrame() {
 /// Seconds on the platform clock at which the current frame began.
 double frameTime();
 
-enum class Ease { Linear, InOutSine, InOutCubic, InQuad, OutQuad, OutCubic, InQuart, OutExpo, OutBack, OutBounce, InElastic };
+enum class Ease {
+    Linear,
+    InOutSine,
+    InOutCubic,
+    InQuad,
+    OutQuad,
+    OutCubic,
+    InQuart,
+    OutExpo,
+    OutBack,
+    OutBounce,
+    InElastic
+};
 
 /// Calls step with the eased progress once a frame, beginning with 0 at once and ending with exactly 1.
 Routine tween(double seconds, Ease ease, std::function<void(double)> step);

@@ -15,7 +15,7 @@ constexpr Platform::Milliseconds CONNECT_TIMEOUT(5000);
 bool CoreClient::Connect() {
     Utils::trace("[CONN] connect started..");
     closeSocket();
-    const Socket socket = Platform::TcpSocket::connect(m_host, m_port, CONNECT_TIMEOUT);
+    const Socket socket = Platform::TcpSocket::connect(m_host.get(), m_port, CONNECT_TIMEOUT);
 
     std::unique_lock lock(m_mutex);
     if (m_released)
@@ -138,7 +138,7 @@ void CoreClient::closeSocket() {
 }
 
 std::string CoreClient::address() const {
-    return m_host + ":" + std::to_string(m_port);
+    return m_host.get() + ":" + std::to_string(m_port);
 }
 
 } // namespace FireSocket::Network

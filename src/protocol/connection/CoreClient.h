@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/core/Guarded.h"
 #include "platform/core/TcpSocket.h"
 
 #include <thread>
@@ -15,6 +16,7 @@ public:
     CoreClient(std::string host, int port) : m_host(std::move(host)), m_port(port) {}
     virtual ~CoreClient() = default;
 
+    void setHost(std::string host) { m_host = std::move(host); }
     bool Connect();
     void Disconnect(bool isReconnect, bool useUpdateDisconnect);
     void update();
@@ -47,7 +49,7 @@ private:
     void closeSocket();
     std::string address() const;
 
-    const std::string m_host;
+    Guarded<std::string> m_host;
     const int m_port;
 
     mutable std::mutex m_mutex;

@@ -51,7 +51,8 @@ public:
 
     /// Shown and enabled.
     static bool canUse(const Ui::Node& control);
-    /// Scrolls the control into view and clicks its middle, then lets two frames pass. Whatever covers it takes the click.
+    /// Scrolls the control into view and clicks its middle, then lets two frames pass. Whatever covers it takes the
+    /// click.
     void click(const Ui::Node& control);
     void click(std::string_view path) { click(find(path)); }
     void clickAt(Ui::Vec2 pixel);

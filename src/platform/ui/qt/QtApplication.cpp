@@ -12,7 +12,9 @@ void forwardToLog(QtMsgType type, const QMessageLogContext& context, const QStri
     // A complaint about one of our layouts is a fault of the program; others are about the machine.
     const bool aboutLayout = message.contains("qrc:/Varlo/") || QByteArrayView(context.file).startsWith("qrc:/Varlo/");
     const bool informs = type == QtDebugMsg || type == QtInfoMsg;
-    const LogType level = informs ? LogType::Info : aboutLayout || type != QtWarningMsg ? LogType::Error : LogType::Warning;
+    const LogType level = informs                               ? LogType::Info
+                          : aboutLayout || type != QtWarningMsg ? LogType::Error
+                                                                : LogType::Warning;
     Platform::log(level, message.toStdString());
 }
 
