@@ -47,7 +47,7 @@ struct Stage::State {
 
     Node root;
     std::unique_ptr<Component> persistent;
-    std::map<std::string, ControllerFactory> scenes;
+    std::map<std::string, std::pair<std::string, ControllerFactory>> scenes;
     std::string requestedScene;
     Node scene;
     std::unique_ptr<Component> controller;
@@ -100,16 +100,12 @@ bool Stage::isMainThread() {
     return ownsStage;
 }
 
-void Stage::addScene(const std::string& name, ControllerFactory factory) {
-    m_state->scenes[name] = std::move(factory);
-}
-
-bool Stage::hasScene(const std::string& name) const {
-    return m_state->scenes.contains(name);
+void Stage::addScene(const std::string& name, const std::string& layout, ControllerFactory factory) {
+    m_state->scenes[name] = {layout, std::move(factory)};
 }
 
 void Stage::loadScene(const std::string& name) {
-    if (hasScene(name))
+    if (m_state->scenes.contains(name))
         m_state->requestedScene = name;
     else
         Platform::log(Platform::LogType::Error, "No scene is called " + name);
@@ -139,8 +135,9 @@ void Stage::replaceScene() {
     const std::string name = std::exchange(m_state->requestedScene, "");
     closeScene();
     m_state->layouts.engine().collectGarbage();
-    m_state->scene = m_state->root.find("Scenes").instantiate(name);
-    Platform::guarded([&] { m_state->controller = m_state->scenes.at(name)(m_state->scene); });
+    const auto [layout, makeController] = m_state->scenes.at(name);
+    m_state->scene = m_state->root.find("Scenes").instantiate(layout, {{"objectName", name}});
+    Platform::guarded([this, make = makeController] { m_state->controller = make(m_state->scene); });
     if (m_state->controller)
         m_state->controller->ensureStarted();
 }

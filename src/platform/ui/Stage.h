@@ -29,13 +29,12 @@ public:
     /// Any thread. False everywhere while there is no stage.
     static bool isMainThread();
 
-    /// The scene is the layout <name>.qml with a Controller(scene) on its root.
+    /// The scene is a layout, <name>.qml unless another is named, with a Controller(scene) on its root.
     template <class Controller>
-    void addScene(const std::string& name) {
-        addScene(name, [](Node scene) { return std::make_unique<Controller>(std::move(scene)); });
+    void addScene(const std::string& name, const std::string& layout = "") {
+        addScene(name, layout.empty() ? name : layout,
+                 [](Node scene) { return std::make_unique<Controller>(std::move(scene)); });
     }
-    void addScene(const std::string& name, ControllerFactory factory);
-    bool hasScene(const std::string& name) const;
     /// Replaces the scene at the end of this frame. An unknown name is logged as an error and changes nothing.
     void loadScene(const std::string& name);
     bool isChangingScene() const;
@@ -73,6 +72,7 @@ public:
     QQuickWindow& window() const;
 
 private:
+    void addScene(const std::string& name, const std::string& layout, ControllerFactory factory);
     void replaceScene();
     void closeScene();
 

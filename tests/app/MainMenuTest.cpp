@@ -1,0 +1,103 @@
+#include "foundation/VarloBehaviour.h"
+#include "foundation/core/Config.h"
+#include "foundation/core/Texts.h"
+#include "support/fixture/GameTest.h"
+#include "support/net/WebServer.h"
+
+using namespace testing;
+
+namespace {
+
+class MainMenu : public Support::GameTest {
+protected:
+    void forgetEverything() {
+        for (const char* key : {"selLang", "tutorialOffered", "rateShown"})
+            preferences.remove(key);
+    }
+
+    void comeBack() {
+        preferences.setInt("numGameOpens", 1);
+        preferences.remove("rateShown");
+        preferences.remove("tutorialOffered");
+    }
+};
+
+TEST_F(MainMenu, AFirstStartAsksForTheLanguageAndOffersTheTutorial) {
+    forgetEverything();
+    start();
+    stage().addScene<Varlo::Client::VarloBehaviour>("QuorbelScene", "GameScreen");
+    EXPECT_FALSE(find("SoloButton").isShown());
+    click("HolderCanvas/EN");
+    EXPECT_EQ(preferences.getString("selLang"), "EN");
+    EXPECT_TRUE(find("SoloButton").isShown());
+    EXPECT_THAT(dialogText(), HasSubstr("tutorial"));
+    answer(0);
+    EXPECT_EQ(scene().name(), "QuorbelScene");
+    EXPECT_TRUE(Scenes::getFlag("tutorialMode"));
+    EXPECT_EQ(Scenes::getParam("robotLevels"), "0|0");
+    EXPECT_EQ(preferences.getInt("tutorialOffered"), 1);
+}
+
+TEST_F(MainMenu, AStoredLanguageThatIsMissingBringsThePickerBack) {
+    preferences.setString("selLang", "../Langs/EN");
+    start();
+    EXPECT_TRUE(find("LanguageSelectorCanvas").isShown());
+    EXPECT_EQ(Texts::lang(), "EN");
+}
+
+TEST_F(MainMenu, EscapeClosesThePickerAndThenQuits) {
+    start();
+    click("ChangeLangButton");
+    press(Key::Escape);
+    EXPECT_TRUE(find("SoloButton").isShown());
+    EXPECT_FALSE(stage().hasQuit());
+    press(Key::Escape);
+    EXPECT_TRUE(stage().hasQuit());
+}
+
+TEST_F(MainMenu, ComingBackToItIsNoNewStart) {
+    preferences.setString("selectedPawn", "horse");
+    start();
+    EXPECT_EQ(audio.music, "Sounds/intro");
+    EXPECT_EQ(ModelLocator::getInstance().selectedPawn, "horse");
+    resize(1024, 768);
+    audio.music = "still playing";
+
+    open("InitScene", {{"showAds", "true"}});
+    EXPECT_EQ(preferences.getInt("numGameOpens"), 1);
+    EXPECT_EQ(advertising.starts, 1);
+    EXPECT_EQ(advertising.fullScreenAds, 1);
+    EXPECT_EQ(audio.music, "still playing");
+    EXPECT_EQ(stage().windowSize().x, 1024);
+}
+
+TEST_F(MainMenu, TheSecondStartAsksForARatingOnce) {
+    comeBack();
+    start();
+    EXPECT_EQ(dialogText(), "Do you like our game?");
+    answer(0);
+    wait(0.8);
+    EXPECT_EQ(dialogText(), "Can you rate our game in the store?");
+    answer(0);
+    EXPECT_THAT(desktop.opened, ElementsAre(Config::GOOGLE_PLAY_URL));
+    open("InitScene");
+    EXPECT_EQ(dialogText(), "");
+}
+
+TEST_F(MainMenu, SomeBuildsAskTheWebServiceBeforeTheyAskForARating) {
+    Support::WebServer server;
+    Config::WEB_URL = server.url();
+    Config::OS = "apple";
+    comeBack();
+    start();
+    finishWebRequests();
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_FALSE(find("BluetoothButton").isShown());
+
+    server.route("/Games/enableglass", {"1"});
+    open("InitScene");
+    finishWebRequests();
+    EXPECT_EQ(dialogText(), "Do you like our game?");
+}
+
+} // namespace

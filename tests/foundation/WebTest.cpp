@@ -1,0 +1,180 @@
+#include "foundation/CrashReporter.h"
+#include "foundation/LoadImage.h"
+#include "foundation/ModelLocator.h"
+#include "foundation/RegexUtilities.h"
+#include "foundation/WWWClient.h"
+#include "foundation/core/Config.h"
+#include "foundation/core/Utils.h"
+#include "platform/ui/Http.h"
+#include "support/fixture/GameTest.h"
+#include "support/net/WebServer.h"
+
+using Support::WebServer;
+using namespace testing;
+
+namespace {
+
+class Web : public Support::GameTest {
+protected:
+    void SetUp() override {
+        Config::WEB_URL = server.url();
+        start();
+    }
+
+    WWWClient request(const std::string& url, Ui::Component* owner) {
+        WWWClient www(owner, url);
+        www.Timeout = 8;
+        www.OnDone = [this](const WebReply& reply) { outcomes.push_back("done " + reply.text); };
+        www.OnFail = [this](const WebReply& reply) { outcomes.push_back("fail " + reply.error); };
+        www.OnDisposed = [this] { outcomes.push_back("timed out"); };
+        return www;
+    }
+
+    std::string outcomeOf(const std::string& url) {
+        outcomes.clear();
+        request(url, &stage().persistent()).Request();
+        finishWebRequests();
+        return outcomes.size() == 1 ? outcomes[0] : "no single outcome";
+    }
+
+    void awaitArrival(std::string_view path) {
+        ASSERT_TRUE(waitForNetwork([&] { return !server.requests(path).empty(); }));
+    }
+
+    WebServer server;
+    std::vector<std::string> outcomes;
+    ModelLocator& model = ModelLocator::getInstance();
+};
+
+TEST_F(Web, FieldsMakeAFormPost) {
+    server.route("/echo", [](const WebServer::Request& sent) { return WebServer::Response{sent.method + sent.body}; });
+    EXPECT_EQ(outcomeOf(server.url() + "/echo/a%2Fb%2B"), "done GET");
+
+    WWWClient www = request(server.url() + "/echo", &stage().persistent());
+    www.AddData("b", "x&y=é");
+    www.AddData("a", "");
+    www.Request();
+    finishWebRequests();
+    EXPECT_EQ(outcomes.back(), "done POSTb=x%26y%3D%C3%A9&a=");
+    EXPECT_EQ(server.requests()[0].path, "/echo/a%2Fb%2B");
+    EXPECT_EQ(server.requests()[1].headers.at("content-type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(Web, FailsWithoutQuotingTheAddress) {
+    server.route("/away", {.status = 302, .extraHeaders = "Location: file:///etc/passwd\r\n"});
+    const int closedPort = Support::LoopbackServer().port();
+    EXPECT_EQ(outcomeOf(server.url() + "/secret"), "fail 404 Refused");
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(closedPort) + "/secret", server.url() + "/away",
+                                   std::string("file:///etc/passwd"), std::string("qrc:/Langs/EN.txt"),
+                                   std::string("data:,secret"), std::string("https://varlo.invalid/secret")})
+        EXPECT_THAT(outcomeOf(url), AllOf(StartsWith("fail "), Not(HasSubstr("secret")))) << url;
+}
+
+TEST_F(Web, TimesOutOnGameTime) {
+    server.route("/", WebServer::Response::silence());
+    request(server.url() + "/slow", &stage().persistent()).Request();
+    awaitArrival("/slow");
+    wait(7.9);
+    EXPECT_THAT(outcomes, IsEmpty());
+    wait(0.2);
+    EXPECT_THAT(outcomes, ElementsAre("timed out"));
+    EXPECT_EQ(Ui::HttpRequest::underWay(), 0);
+}
+
+TEST_F(Web, EndsSilentlyWithItsOwnerAndFailsWithoutOne) {
+    server.route("/", WebServer::Response::silence());
+    auto owner = std::make_unique<Ui::Component>(scene());
+    const WWWClient www = request(server.url() + "/slow", owner.get());
+    www.Request();
+    awaitArrival("/slow");
+    owner.reset();
+    EXPECT_EQ(Ui::HttpRequest::underWay(), 0);
+    wait(10);
+    EXPECT_THAT(outcomes, IsEmpty());
+
+    www.Request();
+    EXPECT_THAT(outcomes, ElementsAre(StartsWith("fail")));
+    EXPECT_THAT(server.requests(), SizeIs(1));
+}
+
+TEST_F(Web, AvatarsStayOnTheWebServiceAndFailuresKeepThePicture) {
+    server.route("/@", {Ui::Picture::filled(4, 4, {}).encodePNG()});
+    const Ui::Node avatar = scene().instantiate("Avatar");
+    LoadImage::of(avatar).loadAvatar("/missing.png");
+    finishWebRequests();
+    EXPECT_EQ(avatar.get("picture").toString(), "Images/player/defaultAvatar");
+
+    LoadImage::of(avatar).loadAvatar("@elsewhere.invalid/http.png");
+    finishWebRequests();
+    EXPECT_NE(avatar.get("picture").toString(), "Images/player/defaultAvatar");
+}
+
+TEST_F(Web, OnlyAnIntegerReplyChangesTheCoinBalance) {
+    const std::pair<WebServer::Response, std::optional<int>> cases[]{{{"42"}, 42},
+                                                                     {{"<html>"}, std::nullopt},
+                                                                     {{""}, std::nullopt},
+                                                                     {{"7", 500}, std::nullopt},
+                                                                     {WebServer::Response::silence(), std::nullopt}};
+    model.selfPlayerInfo.id = 77;
+    for (const auto& [response, expected] : cases) {
+        std::vector<std::optional<int>> told;
+        server.route(Config::RELOAD_COINS_URL, response);
+        model.refreshCoins([&](std::optional<int> balance) { told.push_back(balance); });
+        if (response.status != 0)
+            finishWebRequests();
+        wait(5.1);
+        EXPECT_THAT(told, ElementsAre(expected)) << response.body;
+        EXPECT_EQ(model.numCoins, 42);
+    }
+    EXPECT_EQ(server.requests()[0].body, "userID=77");
+}
+
+TEST_F(Web, ProblemReportsCarryTheTailOfTheTrace) {
+    Utils::trace("too old" + std::string(20000, '.') + "recent");
+    model.roomLog = "the room's log";
+    model.reportProblem("stuck");
+    finishWebRequests();
+    EXPECT_THAT(server.requests(Config::SUGGEST_URL).at(0).field("msg"),
+                AllOf(StartsWith("[VARLO PLEXA PROBLEM]stuck\n \n VERSION ["), Not(HasSubstr("too old")),
+                      EndsWith("recent\n\n SERVER LOG:\nthe room's log")));
+}
+
+TEST_F(Web, EachExceptionOfTheMainThreadIsReportedOnce) {
+    open("InitScene");
+    for (const char* text : {"boom", "boom", "Could not find file x"})
+        stage().persistent().after(0, [text] { throw std::runtime_error(text); });
+    std::jthread([] { Platform::guarded([] { throw std::runtime_error("on a timer"); }); }).join();
+    frame();
+    finishWebRequests();
+
+    ASSERT_THAT(server.requests(Config::SUGGEST_URL), SizeIs(1));
+    const WebServer::Request report = server.requests()[0];
+    EXPECT_EQ(report.field("game"), "tarvesko");
+    EXPECT_THAT(report.field("msg"), AllOf(StartsWith("[VARLO EXCEPTION PLEXA]\n roomID:0\n BOARD:regular"),
+                                           HasSubstr("EXCEPTION: boom"), HasSubstr("[ERROR][EXCEPTION] on a timer")));
+    EXPECT_THAT(takeFaults(), SizeIs(4));
+}
+
+TEST(Email, AcceptsTheUsualFormsOnly) {
+    const std::pair<std::string, bool> cases[]{
+        {"a@b.co", true},
+        {"First.LAST+tag@Mail.Example.ORG", true},
+        {"\"odd one\"@example.com", true},
+        {"a@[10.0.0.1]", true},
+        {"anna@bücher.example", true},
+        {"", false},
+        {"plain", false},
+        {"a..b@example.com", false},
+        {"a.@example.com", false},
+        {"a@example", false},
+        {"a@b.c", false},
+        {"a@b.co\n", false},
+        {"a@b." + std::string(25, 'c'), false},
+        {"a@" + std::string(900, 'a') + "!", false},
+        {std::string(1000000, 'a') + "@b.co", false},
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(RegexUtilities::IsValidEmail(text), valid) << text.substr(0, 40);
+}
+
+} // namespace
