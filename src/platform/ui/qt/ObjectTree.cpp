@@ -1,5 +1,7 @@
 #include "platform/ui/qt/ObjectTree.h"
 
+#include "platform/ui/qt/Layouts.h"
+
 #include <QPointer>
 #include <QQuick3DObject>
 #include <QQuickItem>
@@ -30,6 +32,14 @@ QObject* visualParentOf(const QObject* object) {
     const auto* node = qobject_cast<const QQuick3DObject*>(object);
     // The hidden root of a View3D has no way up, so its children answer with their owner, the view.
     return node && node->parentItem() && parentOf(node->parentItem()) ? node->parentItem() : nullptr;
+}
+
+// Items lose their parent before their bindings, so `parent.width` complains during teardown. That is no fault.
+void deleteQuietly(QObject* object) {
+    QQmlEngine& engine = Layouts::current().engine();
+    engine.setOutputWarningsToStandardError(false);
+    delete object;
+    engine.setOutputWarningsToStandardError(true);
 }
 
 void collectNamed(const QObject* object, std::vector<QObject*>& named) {
@@ -112,7 +122,8 @@ bool isRetired(const QObject* object) {
 
 void deleteRetired() {
     while (!retired.empty()) {
-        delete retired.front().data();
+        if (QObject* object = retired.front())
+            deleteQuietly(object);
         retired.pop_front();
     }
 }
