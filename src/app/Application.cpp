@@ -2,11 +2,15 @@
 
 #include "app/InitScene.h"
 #include "foundation/Language.h"
+#include "local/PassToPlayScene.h"
+#include "local/SoloScene.h"
 
 namespace {
 
 void addScenes(Ui::Stage& stage) {
     stage.addScene<InitScene>("InitScene");
+    stage.addScene<SoloScene>("SoloScene");
+    stage.addScene<PassToPlayScene>("PassToPlayScene");
 }
 
 } // namespace

@@ -31,6 +31,10 @@ GameScreen {
 
             RulesForm { id: rules; anchors.verticalCenter: parent.verticalCenter }
         }
-        Row { id: buttons; anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 8 } spacing: 16 }
+        Row {
+            id: buttons
+            anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+            spacing: 16
+        }
     }
 }

@@ -31,9 +31,17 @@ protected:
 TEST_F(SetupScreens, SoloStartsWithItsDefaults) {
     click("SoloButton");
     EXPECT_FALSE(find("ResumeButton").isEnabled());
-    expectStartWith({{"isSinglePlayer", "true"}, {"isRobots", "true"}, {"numPlayers", "3"}, {"robotLevels", "1|1"},
-                     {"startMoney", "2000"}, {"capitalWin", "0"}, {"rentalWin", "0"}, {"playerName", "Player"},
-                     {"parkingPays", "true"}, {"speedDice", "false"}, {"isTeams", "false"}});
+    expectStartWith({{"isSinglePlayer", "true"},
+                     {"isRobots", "true"},
+                     {"numPlayers", "3"},
+                     {"robotLevels", "1|1"},
+                     {"startMoney", "2000"},
+                     {"capitalWin", "0"},
+                     {"rentalWin", "0"},
+                     {"playerName", "Player"},
+                     {"parkingPays", "true"},
+                     {"speedDice", "false"},
+                     {"isTeams", "false"}});
 }
 
 TEST_F(SetupScreens, SoloPassesOnAndRemembersEveryChoice) {
@@ -49,8 +57,8 @@ TEST_F(SetupScreens, SoloPassesOnAndRemembersEveryChoice) {
     choose(find("WinRentalsComboBox"), 3);
     click("SpeedDiceToggle");
     click("FastToggle");
-    const Scenes::Parameters remembered{{"numPlayers", "6"}, {"robotLevels", "2|2|2|2|2"}, {"startMoney", "3500"},
-                                        {"playerName", "Mara"}, {"speedDice", "true"}, {"fastMode", "true"},
+    const Scenes::Parameters remembered{{"numPlayers", "6"},     {"robotLevels", "2|2|2|2|2"}, {"startMoney", "3500"},
+                                        {"playerName", "Mara"},  {"speedDice", "true"},        {"fastMode", "true"},
                                         {"auctionMode", "false"}};
     expectStartWith(remembered);
     EXPECT_EQ(Scenes::getParam("capitalWin") + " " + Scenes::getParam("rentalWin"), "4500 2000");
@@ -68,7 +76,8 @@ TEST_F(SetupScreens, StoredChoicesAreClampedToTheControls) {
     preferences.setInt("ptpMoney", INT_MIN);
     open("SoloScene");
     expectStartWith({{"numPlayers", "8"}, {"startMoney", "5000"}});
-    EXPECT_THAT(Scenes::getParam("robotLevels"), AllOf(MatchesRegex("[0-2](\\|[0-2]){6}"), HasSubstr("0"), HasSubstr("2")));
+    EXPECT_THAT(Scenes::getParam("robotLevels"),
+                AllOf(MatchesRegex("[0-2](\\|[0-2]){6}"), HasSubstr("0"), HasSubstr("2")));
     open("PassToPlayScene");
     expectStartWith({{"numPlayers", "8"}, {"ptpAddRobots", "6"}, {"startMoney", "1000"}});
 }
@@ -92,7 +101,8 @@ TEST_F(SetupScreens, RobotsTakeTheLastSeatsWithoutWipingNames) {
     slideRow("RobotsNumSlider", 3);
     slideRow("RobotsNumSlider", 2);
     expectStartWith({{"numPlayers", "5"}, {"ptpAddRobots", "2"}, {"isRobots", "false"}});
-    EXPECT_THAT(SinglePlayerServer::playerNames, ElementsAre("Player 1", "Player 2", "Joe", "Robot 1", "Robot 2", "Player 6", _, _));
+    EXPECT_THAT(SinglePlayerServer::playerNames,
+                ElementsAre("Player 1", "Player 2", "Joe", "Robot 1", "Robot 2", "Player 6", _, _));
     EXPECT_EQ(preferences.getString("ptpPlrName3"), "Joe");
     EXPECT_FALSE(preferences.has("ptpPlrName4"));
 }
