@@ -1,0 +1,90 @@
+#include "wifi/WiFiGuest.h"
+
+#include "foundation/core/Utils.h"
+#include "protocol/Messages.h"
+
+using namespace FireSocket::Packets;
+using namespace UDPCore;
+
+namespace Varlo::server {
+
+namespace {
+constexpr Platform::Milliseconds REQUEST_REPEAT(600);
+constexpr Platform::Milliseconds ACK_REPEAT(10);
+} // namespace
+
+void WiFiGuest::handle(const UDPEvent& event, WiFiEvents& events) {
+    if (event.name() == BluetoothGameStarting::name || event.name() == BluetoothGameContinuing::name)
+        onCalledToBoard(*Envelope(event).decode(Commands::OpRequestCodeToPacketType), events);
+    // A command that comes before the board can take it goes unacknowledged, so the host sends it again.
+    else if (m_stage >= Stage::Ready && Commands::OpCodeToPacketType.find(event.name()))
+        onCommand(Envelope(event), events);
+}
+
+void WiFiGuest::onCalledToBoard(const Payload& call, WiFiEvents& events) {
+    const auto* starting = call.as<BluetoothGameStarting>();
+    const auto* continuing = call.as<BluetoothGameContinuing>();
+    if (starting && m_stage == Stage::Ready) {
+        sendReady();
+    } else if (starting && m_stage == Stage::Joined) {
+        Utils::trace("[WIFI] bt_game_starting");
+        WIFI_SERVER_VERSION = starting->serverWiFiVersion;
+        m_stage = Stage::Starting;
+        events.onStart(starting->gameType);
+    } else if (continuing && m_stage == Stage::Joined) {
+        Utils::trace("[WIFI] wifi_game_continuing");
+        WIFI_SERVER_VERSION = continuing->serverWiFiVersion;
+        m_stage = Stage::Continuing;
+        events.onContinue(continuing->gameType);
+    }
+}
+
+void WiFiGuest::onCommand(const Envelope& envelope, WiFiEvents& events) {
+    if (!envelope.id.empty()) {
+        emitTwice(joinFields({"ack_cmd", envelope.id}), ACK_REPEAT);
+        if (!m_appliedCommands.add(envelope.id))
+            return;
+    }
+    const auto command = std::static_pointer_cast<const Message>(envelope.decode(Commands::OpCodeToPacketType));
+    m_stage = Stage::Playing;
+    events.onGameCommand(envelope.name, command);
+}
+
+void WiFiGuest::joinGame(int playerID, const std::string& nick, const std::string& pawnID, const std::string& diceID) {
+    m_playerID = playerID;
+    m_stage = Stage::Joined;
+    const JoinBluetoothGame join(nick, playerID, pawnID, diceID, WIFI_VERSION);
+    sendToServer(JoinBluetoothGame::name, &join);
+}
+
+void WiFiGuest::onBoardLoaded() {
+    if (std::exchange(m_stage, Stage::Ready) == Stage::Starting)
+        sendReady();
+}
+
+void WiFiGuest::sendReady() {
+    Utils::trace("[WIFI] Sending bt_game_ready");
+    const BluetoothGameReady ready;
+    sendToServer(BluetoothGameReady::name, &ready);
+}
+
+void WiFiGuest::sendToServer(std::string_view cmdName, const Payload* request) {
+    if (WIFI_SERVER_VERSION < 2) {
+        Utils::trace("[WIFI] Sending Request to LEGACY WIFI SERVER 1");
+        return m_transport.EmitToServer(envelopeDatagram(cmdName, "", request));
+    }
+    const std::string requestID = std::to_string(Utils::randRange(100000, 999999)) + std::to_string(m_playerID);
+    emitTwice(envelopeDatagram(cmdName, requestID, request), REQUEST_REPEAT);
+}
+
+void WiFiGuest::emitTwice(const std::string& text, Platform::Milliseconds pause) {
+    m_transport.EmitToServer(text);
+    emitQueue.emplace(Platform::clock().now() + pause, text);
+}
+
+void WiFiGuest::update() {
+    while (!emitQueue.empty() && emitQueue.begin()->first <= Platform::clock().now())
+        m_transport.EmitToServer(emitQueue.extract(emitQueue.begin()).mapped());
+}
+
+} // namespace Varlo::server
