@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Random.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -20,6 +22,12 @@ template <class T, class Test>
 std::vector<T> keepIf(std::vector<T> values, Test test) {
     std::erase_if(values, [&](const T& value) { return !test(value); });
     return values;
+}
+
+/// The list must not be empty.
+template <class Range>
+auto pickOne(Platform::Random& random, const Range& range) {
+    return range[random.Next(static_cast<int>(std::size(range)))];
 }
 
 /// Turns and bids go round a list backwards. After the first entry, or one that has left it, comes the last.

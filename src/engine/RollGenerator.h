@@ -14,6 +14,8 @@ struct DicePair {
 
     int sum() const { return dice1 + dice2; }
     bool isDouble() const { return dice1 > 0 && dice1 == dice2; }
+    /// The first die for 1, the second for 2, and both for any other index.
+    int stepsOf(int diceIndex) const { return diceIndex == 1 ? dice1 : diceIndex == 2 ? dice2 : sum(); }
 };
 
 class RollGenerator {
