@@ -69,6 +69,7 @@ struct GameState {
     /// Null for an id that the roster lacks.
     const ServerPlayer* player(int id) const;
 
+    bool operator==(const GameState&) const = default;
     WIRE_FIELDS(players, selfID, mapName, properties, robotFinishTurnPending, places, currentPlayerID, currentTurnSecs,
                 communityCards, chanceCards, dice1Value, dice2Value, dice3Value, currentPlayerOffer, gameOverOrder,
                 startMoney, currentBidderID, highestBidderID, biddingForLandID, bidOrder, bids, isPassToPlayer,

@@ -61,6 +61,7 @@ struct PlrData {
     bool inJail() const { return jailNumTurnsSkip > 0; }
     bool inDebt() const { return money < 0; }
 
+    bool operator==(const PlrData&) const = default;
     void fields(Wire::Archive& archive);
 };
 
@@ -77,6 +78,7 @@ struct ServerPlayer {
     int rank = 1;
     PlrData customData;
 
+    bool operator==(const ServerPlayer&) const = default;
     WIRE_FIELDS(id, nickname, avatar, gender, vip, externalID, client, extras, rank, customData)
 };
 
@@ -108,6 +110,7 @@ struct ServerProperty {
         numHouses = hasHotel ? 0 : level;
     }
 
+    bool operator==(const ServerProperty&) const = default;
     WIRE_FIELDS(type, id, colorID, rents, mortage, houseCost, hotelCost, numHouses, hasHotel, isMortaged, ownerID,
                 isLamp, companyType)
 };
@@ -121,6 +124,7 @@ struct CurrentPlayerOffer {
     std::vector<int> get;
     std::vector<int> give;
 
+    bool operator==(const CurrentPlayerOffer&) const = default;
     WIRE_FIELDS(fromPlayer, toPlayer, pay, receive, get, give)
 };
 
@@ -130,6 +134,7 @@ struct RobotFinishTurn {
     bool success = false;
     std::string landID;
 
+    bool operator==(const RobotFinishTurn&) const = default;
     WIRE_FIELDS(id, success, landID)
 };
 

@@ -11,6 +11,7 @@ struct Extras {
     std::string PS4_OnlineID;
     std::string house;
 
+    bool operator==(const Extras&) const = default;
     WIRE_FIELDS(pawn, dice, PS4_OnlineID, house)
 };
 
