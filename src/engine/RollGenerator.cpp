@@ -15,13 +15,13 @@ std::map<int, std::atomic<int>> RollGenerator::tutorialDiceIndexes = [] {
 
 DicePair RollGenerator::rollDices(Platform::Random& random, int exclude, bool speedDice) {
     DicePair dice{random.between(1, 6), random.between(1, 6), speedDice ? random.between(1, 6) : 0};
-    // Face 2 grants another roll, which a double does already.
-    if (dice.isDouble() && dice.dice3 == 2)
-        dice.dice3 = random.between(3, 6);
     if (dice.sum() == exclude) {
         const int otherFace = random.between(1, 5);
         dice.dice2 = otherFace < dice.dice2 ? otherFace : otherFace + 1;
     }
+    // Face 2 grants another roll, which a double does already.
+    if (dice.isDouble() && dice.dice3 == 2)
+        dice.dice3 = random.between(3, 6);
     return dice;
 }
 

@@ -87,8 +87,8 @@ void Auditor::bookBuildings(const Game& game) {
 bool Auditor::isOwnChangeExplained(const Game& game, int change) const {
     if (m_step.isLuck || change == 0)
         return true;
-    if (m_books.wasInJail && change == -JAIL_FEE)
-        return !game.roster.getPlrData(m_books.currentID).inJail();
+    if (m_books.wasInJail && change == -JAIL_FEE && !game.roster.getPlrData(m_books.currentID).inJail())
+        return true;
     const std::string& place = game.estate.board().layout()[m_books.cell];
     const int tax = place == "tax1" ? 200 : place == "tax2" ? 100 : 0;
     const int parking = place == "parking" ? m_books.parkingMoney - game.landing.freeParkingMoney() : 0;

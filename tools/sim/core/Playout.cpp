@@ -128,8 +128,9 @@ void Playout::sendHostileRequest() {
     m_numSent = m_numRefusals = 0;
     m_engine->handleCommand(senderID, move.name, move.data.get());
 
-    // A jail card is used in silence, and an offer may be heard by robots alone.
-    const bool maySucceedUnheard = move.name == JailEscapeRequestCmd::name || move.name == TradeOfferRequestCmd::name;
+    // A jail card is used in silence, an offer may be heard by robots alone, and declining a land has no answer.
+    const bool maySucceedUnheard = move.name == JailEscapeRequestCmd::name || move.name == TradeOfferRequestCmd::name ||
+                                   (move.name == GiveLandRequestCmd::name && phaseBefore == Phase::Purchase);
     const bool isDropped = m_numSent == 0 && !maySucceedUnheard;
     const bool rollsInstead = move.name == PlayStrategyCardRequestCmd::name && phaseBefore == Phase::Roll &&
                               senderID == before.currentPlayerID;

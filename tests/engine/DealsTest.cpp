@@ -1,0 +1,200 @@
+#include "Table.h"
+
+#include "player/ScriptedPlayer.h"
+
+#include <climits>
+
+namespace EngineTest {
+namespace {
+
+TEST(Requests, ARefusalHasItsCodeAndChangesNothing) {
+    const auto offer = [](int to, int pay, int receive, std::vector<int> give = {}, std::vector<int> get = {}) {
+        return TradeOfferRequestCmd(to, pay, receive, std::move(give), std::move(get));
+    };
+    const struct {
+        Sim::Move move;
+        int code;
+        int senderID = ANN;
+    } cases[] = {
+        {RollDicesRequestCmd(), 1, BOB},
+        {RollDicesRequestCmd(), NO_ANSWER, 0},
+        {ChooseDiceRequestCmd(1), 1},
+        {CompleteRoundRequestCmd(true), 3},
+        {WheelRequest(1), 1},
+        {ShootRequest(true, "100000"), 1},
+        {BuyLandRequestCmd(), 1},
+        {BidLandRequestCmd(10, 21), 1},
+        {BidLandRequestCmd(10, 7), 6},
+        {BidLandRequestCmd(10, 0), 6},
+        {GiveLandRequestCmd(21), 1},
+        {GiveLandRequestCmd(0), NO_ANSWER},
+        {BuildRequestCmd(7), 8},
+        {BuildRequestCmd(11), 8},
+        {BuildRequestCmd(5), 8},
+        {BuildRequestCmd(37), 6},
+        {BuildRequestCmd(-1), 6},
+        {BuildRequestCmd(9), 1, BOB},
+        {SellRequestCmd(9), 9},
+        {SellRequestCmd(11), 9},
+        {SellRequestCmd(64), 9},
+        {MortageRequestCmd(7, true), 10},
+        {MortageRequestCmd(12, true), 11},
+        {MortageRequestCmd(11, false), 12},
+        {MortageRequestCmd(37, true), 6},
+        {MortageRequestCmd(INT_MAX, true), 6},
+        {ImmuneRequestCmd(), 15},
+        {HitRequestCmd(7), 13},
+        {OlympicsRequestCmd(7), 17},
+        {LightingRequestCmd(7), 17},
+        {TrapBedRequestCmd(0, true), 17},
+        {TravelRequestCmd(5), NO_ANSWER},
+        {JailEscapeRequestCmd("pay"), NO_ANSWER},
+        {offer(ANN, 0, 0), 1},
+        {offer(ANN, 0, 0), 1, BOB},
+        {offer(77, 0, 0), NO_ANSWER},
+        {offer(BOB, 1501, 0), 5},
+        {offer(BOB, 0, -1), 5},
+        {offer(BOB, 0, 0, {37}), 6},
+        {offer(BOB, 0, 0, {11, 11}), 6},
+        {offer(BOB, 0, 0, {}, {-1}), 6},
+        {TradeAnswerRequestCmd(true), NO_ANSWER},
+        {{"build", nullptr}, NO_ANSWER},
+        {{"build", share(SellRequestCmd(9))}, NO_ANSWER},
+    };
+    Table t;
+    t.seat(ANN).placeIndex = 21;
+    t.give(ANN, {"brown1", "brown2"}, 2);
+    t.give(ANN, {"brown3"}, 1);
+    t.give(ANN, {"blue1", "blue2", "blue3", "train1"});
+    t.row("blue2").isMortaged = true;
+    t.give(BOB, {"red1"});
+    t.begin();
+    const GameState before = t.state();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases << ": " << c.move.name);
+        t.sent.clear();
+        t.engine->handleCommand(c.senderID, c.move.name, c.move.data.get());
+        ASSERT_EQ(t.sent.size(), c.code == NO_ANSWER ? 0U : 1U);
+        EXPECT_EQ(t.sent.empty() ? NO_ANSWER : t.sent[0].message->errorCode, c.code);
+        ASSERT_TRUE(t.state() == before);
+    }
+}
+
+TEST(Requests, BuildingSellingAndMortgagingHaveTheirPrices) {
+    Table t;
+    t.give(ANN, {"grey1"}, 4);
+    t.give(ANN, {"blue1", "darkblue1"});
+    t.begin();
+    const std::pair<Sim::Move, int> steps[] = {{BuildRequestCmd(14), -100},       {SellRequestCmd(14), 50},
+                                               {MortageRequestCmd(11, true), 75}, {MortageRequestCmd(11, false), -82},
+                                               {MortageRequestCmd(2, true), 25},  {MortageRequestCmd(2, false), -28}};
+    for (const auto& [move, change] : steps) {
+        const int before = t.money(ANN);
+        t.engine->handleCommand(ANN, move.name, move.data.get());
+        EXPECT_EQ(t.money(ANN) - before, change) << move.name;
+    }
+    EXPECT_EQ(t.property("grey1").numHouses, 4);
+}
+
+TEST(Requests, JailOpensOnlyForTheFeeOrTheCard) {
+    for (const auto& [type, money, isFree] :
+         {std::tuple("pay", 100, true), {"pay", 99, false}, {"card", 100, false}, {"please", 100, false}}) {
+        Table t;
+        t.seat(ANN) = {.money = money, .jailNumTurnsSkip = 2};
+        t.begin();
+        t.send(ANN, JailEscapeRequestCmd(type));
+        EXPECT_NE(t.player(ANN).inJail(), isFree);
+        EXPECT_EQ(t.money(ANN), isFree ? 0 : money);
+    }
+}
+
+TEST(Requests, ATrainRunsOnceATurnBetweenOwnOpenStations) {
+    Table t;
+    t.give(ANN, {"train1", "train2", "train3"});
+    t.row("train3").isMortaged = true;
+    t.landOn(5);
+    EXPECT_THAT(t.last<PlayOptionsCmd>().travelAvailableLands, ElementsAre("land15"));
+    for (const int cell : {25, 35, 15, 5})
+        t.send(ANN, TravelRequestCmd(cell));
+    EXPECT_EQ(t.player(ANN).placeIndex, 15);
+    EXPECT_EQ(t.count("goto_land"), 1);
+}
+
+TEST(Purchase, NeedsTheMoneyAndALandThatIsNotForAuction) {
+    for (const auto& [cell, money, auctionMode, code] :
+         {std::tuple(5, 200, false, 0), {5, 199, false, 5}, {14, 200, false, 1}, {5, 200, true, 1}}) {
+        Table t;
+        t.seat(ANN).money = money;
+        t.setup.auctionMode = auctionMode;
+        t.landOn(cell);
+        EXPECT_EQ(t.send(ANN, BuyLandRequestCmd()), code);
+        EXPECT_EQ(t.money(ANN), code == 0 ? 0 : money);
+    }
+}
+
+TEST(Purchase, ADeclinedLandCannotBeHadLater) {
+    Table t;
+    t.landOn(7);
+    EXPECT_EQ(t.send(ANN, GiveLandRequestCmd(7)), NO_ANSWER);
+    EXPECT_EQ(t.send(ANN, BuyLandRequestCmd()), 1);
+    EXPECT_EQ(t.send(ANN, BidLandRequestCmd(1, 7)), 1);
+    EXPECT_EQ(t.phase(), Phase::Finish);
+}
+
+TEST(Auction, GoesRoundTheSeatsUntilOneBidderIsLeft) {
+    Table t({ANN, BOB, CY, DEE});
+    t.setup.currentPlayerID = BOB;
+    t.landOn(7);
+    EXPECT_EQ(t.send(BOB, BidLandRequestCmd(-5, 7)), 7);
+    EXPECT_EQ(t.send(BOB, BidLandRequestCmd(20, 8)), 1);
+    EXPECT_EQ(t.send(BOB, BidLandRequestCmd(20, 7)), 0);
+    EXPECT_EQ(t.deviceHolder, ANN);
+    EXPECT_EQ(t.send(CY, GiveLandRequestCmd(7)), 1);
+    EXPECT_EQ(t.send(ANN, BidLandRequestCmd(19, 7)), 7);
+    EXPECT_EQ(t.last<BidLandResponseCmd>().landID, 7);
+    EXPECT_EQ(t.send(ANN, GiveLandRequestCmd(7)), 0);
+    EXPECT_EQ(t.send(CY, BidLandRequestCmd(20, 7)), 0);
+    t.saveAndResume();
+    EXPECT_EQ(t.deviceHolder, DEE);
+    EXPECT_EQ(t.last<PlayerBidCmd>().bid, 20);
+    EXPECT_EQ(t.send(DEE, GiveLandRequestCmd(7)), 0);
+    EXPECT_EQ(t.send(BOB, GiveLandRequestCmd(7)), 0);
+    EXPECT_EQ(t.property("brown1").ownerID, CY);
+    EXPECT_EQ(t.money(CY), 1480);
+    EXPECT_EQ(t.deviceHolder, BOB);
+}
+
+TEST(Trade, MovesMoneyAndLandsAndReopensThePanelItCovered) {
+    Table t;
+    t.give(ANN, {"train1"});
+    t.give(BOB, {"blue2"}, 2);
+    t.landOn(7);
+    t.send(ANN, TradeOfferRequestCmd(BOB, 100, 30, {5}, {12}));
+    EXPECT_EQ(t.deviceHolder, BOB);
+    EXPECT_EQ(t.last<OfferCmd>().receive, 100);
+    EXPECT_THAT(t.last<OfferCmd>().give, ElementsAre(12));
+    EXPECT_EQ(t.send(ANN, TradeOfferRequestCmd(CY, 0, 0, {}, {})), 1);
+    t.send(CY, TradeAnswerRequestCmd(true));
+    EXPECT_EQ(t.count("trade_over"), 0);
+
+    t.send(BOB, TradeAnswerRequestCmd(true));
+    EXPECT_EQ(t.money(ANN), 1430);
+    EXPECT_EQ(t.property("train1").ownerID, BOB);
+    EXPECT_EQ(t.property("blue2").ownerID, ANN);
+    EXPECT_EQ(t.property("blue2").numHouses, 2);
+    EXPECT_THAT(t.last<TradeOverCmd>().offererGive, ElementsAre(5));
+    EXPECT_EQ(t.sent.back().name, "buy_auction_please");
+    EXPECT_EQ(t.deviceHolder, ANN);
+}
+
+TEST(Trade, AnOfferLapsesWithItsTurn) {
+    Table t;
+    t.landOn(10);
+    t.send(ANN, TradeOfferRequestCmd(CY, 100, 0, {}, {}));
+    t.send(ANN, CompleteRoundRequestCmd(true));
+    t.send(CY, TradeAnswerRequestCmd(true));
+    EXPECT_EQ(t.money(CY), 1500);
+}
+
+} // namespace
+} // namespace EngineTest

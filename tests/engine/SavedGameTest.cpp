@@ -1,0 +1,138 @@
+#include "Table.h"
+
+#include <fstream>
+
+namespace EngineTest {
+namespace {
+
+std::string storedText() {
+    std::string text;
+    std::getline(std::ifstream("saved-game.json"), text);
+    return text;
+}
+
+// If this fails, players have lost their saved games. The file must never be written anew.
+TEST(SavedGame, TheStoredOneLoadsAndIsWrittenBackUnchanged) {
+    Table t;
+    t.setup = GameState::read(storedText());
+    t.begin();
+    EXPECT_EQ(t.engine->save(), storedText());
+    EXPECT_EQ(t.last<PlayersInfoCmd>().gameType, "DeepBoard");
+    EXPECT_EQ(t.money(BOB), 900);
+    EXPECT_EQ(t.last<PlayerBidCmd>().bid, 120);
+    EXPECT_EQ(t.count("trap_bed") + t.count("olympics"), 2);
+}
+
+TEST(SavedGame, AbsentKeysAreLegalAndTeamPursesHoldOverMembers) {
+    Table t;
+    t.setup = GameState::read(
+        R"({"players":[{"id":9,"customData":{"_money":70}},{"id":-1}],"places":[9,-1],"currentPlayerID":9})");
+    t.begin();
+    EXPECT_EQ(t.money(ANN), 70);
+    EXPECT_EQ(t.phase(), Phase::Roll);
+
+    Table teams({ANN, BOB, CY, DEE});
+    teams.formTeams();
+    teams.setup.teamsMoney = {0, 900, 1400, 0, 0};
+    teams.begin();
+    EXPECT_EQ(teams.money(BOB), 900);
+    EXPECT_EQ(teams.money(CY), 1400);
+}
+
+TEST(SavedGame, ADamagedOneIsUnreadable) {
+    void (*const damages[])(GameState&) = {
+        [](GameState& g) { g.mapName = "Moon"; },
+        [](GameState& g) { g.players[1].id = ANN; },
+        [](GameState& g) { g.players.clear(); },
+        [](GameState& g) { g.selfID = 77; },
+        [](GameState& g) { g.currentPlayerID = 77; },
+        [](GameState& g) { g.places.push_back(77); },
+        [](GameState& g) { g.gameOverOrder = {ANN}; },
+        [](GameState& g) { g.players[0].customData.placeIndex = 64; },
+        [](GameState& g) { g.players[0].customData.teamID = 5; },
+        [](GameState& g) { g.players[0].customData.robotLevel = 3; },
+        [](GameState& g) { g.players[0].customData.strategyCards = {"joker"}; },
+        [](GameState& g) { g.teamsMoney.pop_back(); },
+        [](GameState& g) { g.properties.pop_back(); },
+        [](GameState& g) { g.properties[0].rents = {1}; },
+        [](GameState& g) { g.properties[3].numHouses = 5; },
+        [](GameState& g) { g.properties[0].ownerID = 77; },
+        [](GameState& g) { g.dice1Value = 7; },
+        [](GameState& g) { g.chanceCards.clear(); },
+        [](GameState& g) { g.communityCards[0] = "joker"; },
+        [](GameState& g) { g.trapLandID = 64; },
+        [](GameState& g) { g.biddingForLandID = 0; },
+        [](GameState& g) { g.bidOrder.clear(); },
+        [](GameState& g) { g.currentPlayerOffer = {ANN, CY, 0, 0, {99}, {}}; },
+        [](GameState& g) { g.robotFinishTurnPending = {-77}; },
+    };
+    for (const auto& damage : damages) {
+        GameState game = GameState::read(storedText());
+        damage(game);
+        EXPECT_THROW(GameState::read(game.write()), UnreadableSave) << "damage " << &damage - damages;
+    }
+    for (const std::string& text : {std::string("null"), std::string("{\"players\":7}"), storedText().substr(0, 900)})
+        EXPECT_THROW(GameState::read(text), UnreadableSave) << text;
+}
+
+TEST(SavedGame, ResumesWithWhatWasAwaitedAndGrantsNoSecondRoll) {
+    for (const Table::Mode mode : {Table::SOLO, Table::WIFI}) {
+        for (const bool fastMode : {false, true}) {
+            Table t({ANN, ROBOT}, mode);
+            t.setup.mapName = "DeepBoard";
+            t.setup.fastMode = fastMode;
+            t.landOn(49);
+            t.saveAndResume();
+            EXPECT_FALSE(t.last<CurrentPlayerCmd>().enableRoll);
+            EXPECT_EQ(t.send(ANN, RollDicesRequestCmd()), 2);
+            EXPECT_EQ(t.last<BuyAuctionCmd>().landID, 15);
+            t.send(ANN, GiveLandRequestCmd(15));
+            t.saveAndResume();
+            EXPECT_EQ(t.phase(), fastMode ? Phase::AutoFinish : Phase::Finish);
+        }
+    }
+}
+
+TEST(SavedGame, APendingOfferIsAnsweredAndThenTheTurnFinishes) {
+    Table t;
+    t.landOn(10);
+    t.send(ANN, TradeOfferRequestCmd(CY, 100, 0, {}, {}));
+    t.saveAndResume();
+    EXPECT_EQ(t.deviceHolder, CY);
+    EXPECT_EQ(t.count("finish_round_please"), 0);
+    t.send(CY, TradeAnswerRequestCmd(false));
+    EXPECT_EQ(t.deviceHolder, ANN);
+    EXPECT_EQ(t.count("finish_round_please"), 1);
+}
+
+TEST(SavedGame, AReturningGuestIsAskedOnlyWhatIsAwaitedOfIt) {
+    Table t({BOB, ANN}, Table::WIFI);
+    t.setup.bedLandID = 20;
+    const auto prompts = [&t] {
+        t.sent.clear();
+        t.engine->restoreWiFiGame(BOB);
+        EXPECT_EQ(t.count("trap_bed"), 1);
+        std::string names;
+        for (const Table::Sent& sent : t.sent) {
+            EXPECT_EQ(sent.to, BOB);
+            names += sent.name.ends_with("_please") || sent.name == "player_bid" ? sent.name : "";
+        }
+        return names;
+    };
+    t.begin();
+    t.roll({3, 4});
+    EXPECT_EQ(prompts(), "");
+    t.settle();
+    EXPECT_EQ(prompts(), "buy_auction_please");
+    t.send(BOB, BidLandRequestCmd(5, 7));
+    EXPECT_EQ(prompts(), "");
+    t.send(ANN, BidLandRequestCmd(6, 7));
+    EXPECT_EQ(prompts(), "player_bid");
+    t.send(BOB, GiveLandRequestCmd(7));
+    EXPECT_EQ(prompts(), "finish_round_please");
+    t.engine->leave();
+    EXPECT_EQ(t.clock.pendingTasks(), 0U);
+}
+
+} // namespace
+} // namespace EngineTest
