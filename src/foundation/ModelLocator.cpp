@@ -78,6 +78,7 @@ void ModelLocator::logout() {
     const Connection server = connection.take();
     Utils::trace("[INFO] LOGOUT conn null: " + Utils::boolText(!server));
     friendWaiting = false;
+    accountID = 0;
     if (server)
         server->Disconnect(false, true);
 }
@@ -88,8 +89,10 @@ void ModelLocator::refreshCoins(std::function<void(std::optional<int>)> callback
         if (callback)
             callback(std::nullopt);
     };
+    if (accountID <= 0)
+        return fail({"without a login"});
     WWWClient www(currentMonoScene, Config::WEB_URL + Config::RELOAD_COINS_URL);
-    www.AddData("userID", to_string(selfPlayerInfo.id));
+    www.AddData("userID", to_string(accountID));
     www.Timeout = 5;
     www.onFailOrTimeout(fail);
     www.OnDone = [this, callback, fail](const WebReply& reply) {

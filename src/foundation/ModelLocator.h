@@ -53,6 +53,8 @@ public:
 
     // The account.
     SelfPlayerInfo selfPlayerInfo;
+    /// The id that coin requests go to, from login to logout; otherwise 0. No game overwrites it.
+    std::atomic<int> accountID = 0;
     bool loggedWithGoogle = false;
     int numCoins = 0;
 
@@ -108,7 +110,8 @@ public:
     void seatIn();
     void logout();
 
-    /// The callback gets the new balance, or nothing after a failure, a time-out or a reply that is no number.
+    /// The callback gets the new balance, or nothing after a failure, a time-out or a reply that is no number, and
+    /// at once while nobody is logged in.
     void refreshCoins(std::function<void(std::optional<int>)> callback = {});
     /// Sends the text with the tail of the trace log to the web service. Any thread; only the main thread sends.
     void reportProblem(const std::string& msg);

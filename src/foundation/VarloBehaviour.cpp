@@ -4,6 +4,7 @@
 #include "foundation/Scenes.h"
 #include "foundation/SoundUtils.h"
 #include "foundation/core/Utils.h"
+#include "foundation/dialogs/ModalPanel.h"
 #include "platform/ui/Stage.h"
 
 namespace Varlo::Client {
@@ -33,8 +34,12 @@ VarloBehaviour::~VarloBehaviour() {
 
 void VarloBehaviour::update() {
     VarloUpdate();
-    if (Ui::Stage::current().backPressed())
+    if (!Ui::Stage::current().backPressed())
+        return;
+    if (ModalPanel* panel = ModalPanel::topmost(); !panel)
         onBackClick();
+    else if (!popups.isOpen())
+        panel->onClose();
 }
 
 void VarloBehaviour::VarloUpdate() {

@@ -22,13 +22,15 @@ public:
 
     /// Shows a one-button dialog after the delay, if this scene is still open by then.
     void showMainThreadMessage(std::string msg, double delaySecs);
+    /// An invitation link is about to open another scene, whichever this one asks for. A game saves itself and leaves.
+    virtual void leaveForInvitation() {}
 
 protected:
     /// Every frame. An override calls this one first.
     virtual void VarloUpdate();
     /// The next scene is about to load.
     virtual void OnSceneExit() {}
-    /// Escape, or the screen's "BackButton" if it has one.
+    /// Escape while no ModalPanel is open, or the screen's "BackButton" if it has one.
     virtual void onBackClick() {}
 
     ModelLocator& model = ModelLocator::getInstance();

@@ -115,7 +115,7 @@ TEST_F(Web, OnlyAnIntegerReplyChangesTheCoinBalance) {
                                                                      {{""}, std::nullopt},
                                                                      {{"7", 500}, std::nullopt},
                                                                      {WebServer::Response::silence(), std::nullopt}};
-    model.selfPlayerInfo.id = 77;
+    model.accountID = 77;
     for (const auto& [response, expected] : cases) {
         std::vector<std::optional<int>> told;
         server.route(Config::RELOAD_COINS_URL, response);

@@ -60,6 +60,14 @@ public:
 
     /// Expires with the component, for callbacks that others keep.
     std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+    /// The callback, made to do nothing once this component is gone.
+    template <class Callback>
+    auto ifAlive(Callback callback) const {
+        return [alive = lifetime(), callback = std::move(callback)](const auto&... arguments) {
+            if (!alive.expired())
+                callback(arguments...);
+        };
+    }
 
 protected:
     virtual void start() {}

@@ -1,6 +1,7 @@
 #include "platform/ui/DeviceServices.h"
 
 #include "platform/core/Service.h"
+#include "platform/ui/Desktop.h"
 
 namespace Ui {
 
@@ -12,6 +13,15 @@ Advertising& advertising() {
 
 PushNotifications& pushNotifications() {
     return ScopedService<PushNotifications>::currentOr<PushNotifications>();
+}
+
+ShareSheet::Outcome ShareSheet::share(const std::string& text, const std::string& /*app*/) {
+    desktop().copyToClipboard(text);
+    return Outcome::Copied;
+}
+
+ShareSheet& shareSheet() {
+    return ScopedService<ShareSheet>::currentOr<ShareSheet>();
 }
 
 SocialSignIn& socialSignIn() {

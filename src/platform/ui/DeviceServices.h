@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// Services that phones have and desktops lack. Each base class is the desktop form: it answers "unavailable" at once
 /// or does nothing. A port or a test installs its own with Platform::ScopedService. Events arrive on the main thread.
@@ -52,6 +53,18 @@ public:
     virtual void display(const Notification& /*notification*/) {}
 };
 
+class ShareSheet {
+public:
+    enum class Outcome { Shared, Copied };
+
+    virtual ~ShareSheet() = default;
+
+    /// The names of the messaging apps on the device, in the order to offer them.
+    virtual std::vector<std::string> installedApps() const { return {}; }
+    /// Without an app the system's chooser opens. The desktop has none, and copies the text to the clipboard.
+    virtual Outcome share(const std::string& text, const std::string& app);
+};
+
 class SocialSignIn {
 public:
     struct Result {
@@ -84,6 +97,7 @@ public:
 
 Advertising& advertising();
 PushNotifications& pushNotifications();
+ShareSheet& shareSheet();
 SocialSignIn& socialSignIn();
 Location& location();
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// The coins of the account, which the web service holds, and what they have bought on this device. Requests belong to
+/// the process, so a panel or scene that closes loses nothing: give callbacks that can outlive it. Main thread only.
+namespace Wallet {
+
+/// Bought on this device. In a build without the coin shop, everything is.
+bool owns(const std::string& productID);
+
+/// Buys the product for the logged-in account; it is owned before the callback runs. Does nothing while another charge
+/// is out.
+void charge(const std::string& productID, int price, std::function<void(bool paid)> done);
+bool isCharging();
+
+/// Adds coins to the logged-in account. A failure is only traced.
+void giveCoins(int amount);
+
+/// Coins earned on the device wait there until they are credited to the first account that logged in on it.
+void addPendingCoins(int amount);
+/// False when there is nothing to credit, or no account for it.
+bool creditPendingCoins();
+
+/// Takes the text of a reply as that account's new balance. False, and nothing changes, when it is no integer.
+bool acceptBalance(int accountID, const std::string& replyText);
+
+} // namespace Wallet

@@ -1,0 +1,7 @@
+import QtQuick
+
+ShopPanel {
+    panel { width: 570; height: 590 }
+
+    ShopShelf { columns: 3 }
+}

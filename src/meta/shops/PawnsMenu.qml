@@ -1,0 +1,7 @@
+import QtQuick
+
+ShopPanel {
+    panel { width: 926; height: 590 }
+
+    ShopShelf {}
+}
