@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/InitScene.h"
+#include "board/QuorbelScene.h"
 #include "foundation/Language.h"
 #include "local/PassToPlayScene.h"
 #include "local/SoloScene.h"
@@ -9,6 +10,7 @@ namespace {
 
 void addScenes(Ui::Stage& stage) {
     stage.addScene<InitScene>("InitScene");
+    stage.addScene<QuorbelScene>("QuorbelScene");
     stage.addScene<SoloScene>("SoloScene");
     stage.addScene<PassToPlayScene>("PassToPlayScene");
 }

@@ -52,6 +52,7 @@ std::string ModelLocator::getPHPToken(const std::string& a, int b) {
 void ModelLocator::beginGame(QuorbelScene& scene, const std::string& gameMode) {
     view = &scene;
     mode = gameMode;
+    player = std::make_shared<Varlo::Model::PlayerVO>();
     seatedOut = false;
     BoardMailbox::seatOutPending = false;
     if (mode != MULTIPLAYER || Scenes::getFlag("isWatch")) {

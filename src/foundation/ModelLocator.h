@@ -6,6 +6,7 @@
 #include "protocol/FireSocketClient.h"
 #include "protocol/messages/Lobby.h"
 #include "protocol/model/PlayerVO.h"
+#include "wifi/WIFIManager.h"
 
 #include <atomic>
 #include <optional>
@@ -65,6 +66,8 @@ public:
     std::atomic<int> roomID = 0;
     std::atomic<bool> seatedOut = false;
     Guarded<std::string> roomLog;
+
+    Varlo::server::WIFIManager wifiManager;
 
     // Tournaments.
     std::atomic<bool> isTournament = false;

@@ -1,11 +1,13 @@
 #include "foundation/TutorialGame.h"
 
+#include "foundation/ModelLocator.h"
 #include "foundation/Scenes.h"
 #include "foundation/core/Texts.h"
 #include "platform/core/Log.h"
 
 void startTutorialGame() {
     Platform::log(Platform::LogType::Info, "Starting tutorial..");
+    ModelLocator::getInstance().gameType = "regular";
     Scenes::Load("QuorbelScene", {
                                      {"isSinglePlayer", "true"},
                                      {"startMoney", "2000"},

@@ -19,5 +19,5 @@ Image {
 
     // Drawn when first seen: most pictures of a scene start out hidden.
     onVisibleChanged: ready = ready || visible
-    Component.onCompleted: ready = visible
+    Component.onCompleted: ready = ready || visible
 }

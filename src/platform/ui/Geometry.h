@@ -20,6 +20,9 @@ struct Vec3 {
 struct Rect {
     double x = 0, y = 0, width = 0, height = 0;
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
+    bool contains(Vec2 point) const {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    }
     bool intersects(const Rect& other) const {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/qt/Conversions.h"
 #include "platform/ui/qt/Layouts.h"
+#include "platform/ui/qt/MeshGeometry.h"
 #include "platform/ui/qt/ObjectTree.h"
 #include "platform/ui/qt/PictureProvider.h"
 
@@ -91,6 +92,11 @@ Node Node::instantiate(std::string_view templateName) const {
 Node Node::instantiate(std::string_view templateName, const Properties& properties) const {
     QObject* self = require(templateName);
     return Node(self ? Layouts::current().create(toQt(templateName), self, toVariantMap(properties)) : nullptr);
+}
+
+Node Node::makeGeometry(const Mesh& mesh) const {
+    QObject* self = require("makeGeometry");
+    return Node(self ? Ui::makeGeometry(mesh, self) : nullptr);
 }
 
 void Node::reparent(const Node& newParent) const {

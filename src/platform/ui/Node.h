@@ -15,6 +15,7 @@ namespace Ui {
 
 class Component;
 class Markup;
+class Mesh;
 class Picture;
 class Value;
 
@@ -48,6 +49,8 @@ public:
     /// properties give an "objectName".
     Node instantiate(std::string_view templateName) const;
     Node instantiate(std::string_view templateName, const Properties& properties) const;
+    /// On a 3D node: makes a value for the `geometry` of any number of models, which lives as long as the node.
+    Node makeGeometry(const Mesh& mesh) const;
     void reparent(const Node& newParent) const;
     /// Takes the object out of the tree at once. Safe inside its own handlers; nothing happens when it is gone already.
     void destroy() const;
@@ -120,7 +123,7 @@ class Value {
 public:
     using List = std::vector<Value>;
     using Data =
-        std::variant<std::monostate, bool, int, double, std::string, Color, Vec2, Vec3, Node, List, Properties>;
+        std::variant<std::monostate, bool, int, double, std::string, Color, Vec2, Vec3, Rect, Node, List, Properties>;
 
     Value() = default;
     Value(const char* text) : m_data(std::string(text)) {}
@@ -132,6 +135,7 @@ public:
     Value(Color color) : m_data(color) {}
     Value(Vec2 point) : m_data(point) {}
     Value(Vec3 vector) : m_data(vector) {}
+    Value(Rect area) : m_data(area) {}
     Value(Node node) : m_data(std::move(node)) {}
     /// A JavaScript array.
     Value(List list) : m_data(std::move(list)) {}

@@ -200,6 +200,10 @@ bool Stage::isFullScreen() const {
     return m_state->window.windowState() == Qt::WindowFullScreen;
 }
 
+bool Stage::hasGpu() const {
+    return m_state->window.hasGpu();
+}
+
 Vec2 Stage::windowSize() const {
     return {double(m_state->window.width()), double(m_state->window.height())};
 }

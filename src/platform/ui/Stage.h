@@ -60,6 +60,8 @@ public:
     void setWindow(int width, int height, bool fullScreen);
     bool isFullScreen() const;
     Vec2 windowSize() const;
+    /// False when drawing is done in software, and before the first frame.
+    bool hasGpu() const;
     void setTitle(const std::string& title, const std::string& iconResource);
     Picture screenshot();
 

@@ -1,4 +1,5 @@
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 
 #include <gmock/gmock.h>
 
@@ -19,12 +20,12 @@ std::string read(const std::filesystem::path& file) {
 // The keys that stand as literals in the code. Keys that are put together at run time have tests of their own.
 std::set<std::string> literalKeys() {
     const std::regex use(R"((?:Texts::get\(|qsTr\(|keyText: )\s*((?:"(?:[^"\\]|\\.)*"\s*)+)(?![\s+"]))");
-    const std::regex joint(R"("\s+"|^"|"\s*$)");
+    const std::regex joint(R"("\s*\n\s*"|^"|"\s*$)");
     std::set<std::string> keys;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ROOT / "src")) {
         const std::string code = entry.is_regular_file() ? read(entry) : "";
         for (std::sregex_iterator match(code.begin(), code.end(), use), end; match != end; ++match)
-            keys.insert(std::regex_replace((*match)[1].str(), joint, ""));
+            keys.insert(Utils::replaceAll(std::regex_replace((*match)[1].str(), joint, ""), "\\\"", "\""));
     }
     return keys;
 }

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QJSValue>
-#include <QPointF>
+#include <QRectF>
 #include <QVector3D>
 
 #include <algorithm>
@@ -22,6 +22,7 @@ struct ToVariant {
     QVariant operator()(Color color) const { return QColor(color.r, color.g, color.b, color.a); }
     QVariant operator()(Vec2 point) const { return QPointF(point.x, point.y); }
     QVariant operator()(Vec3 vector) const { return QVector3D(float(vector.x), float(vector.y), float(vector.z)); }
+    QVariant operator()(Rect area) const { return QRectF(area.x, area.y, area.width, area.height); }
     QVariant operator()(const Node& node) const { return QVariant::fromValue(node.object()); }
     QVariant operator()(const Properties& record) const { return toVariantMap(record); }
     QVariant operator()(const Value::List& values) const {

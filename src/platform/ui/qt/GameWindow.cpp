@@ -2,9 +2,20 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScopedValueRollback>
 
 namespace Ui {
+
+GameWindow::GameWindow(bool drawsByItself) : m_mayDraw(drawsByItself) {
+    connect(this, &QQuickWindow::sceneGraphInitialized, [this] {
+        const QOpenGLContext* context = QOpenGLContext::currentContext();
+        const QByteArray renderer =
+            context ? reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)) : "";
+        m_hasGpu = !renderer.isEmpty() && !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+    });
+}
 
 void GameWindow::drawNow() {
     const QScopedValueRollback allowed(m_mayDraw, true);

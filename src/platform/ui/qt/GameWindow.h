@@ -8,9 +8,10 @@ namespace Ui {
 
 class GameWindow final : public QQuickWindow {
 public:
-    explicit GameWindow(bool drawsByItself) : m_mayDraw(drawsByItself) {}
+    explicit GameWindow(bool drawsByItself);
 
     void drawNow();
+    bool hasGpu() const { return m_hasGpu; }
 
     std::function<void()> onBackKey;
     std::function<void()> onCloseRequest;
@@ -21,6 +22,7 @@ protected:
 
 private:
     bool m_mayDraw;
+    bool m_hasGpu = false;
 };
 
 } // namespace Ui

@@ -1,0 +1,180 @@
+#include "board/QuorbelScene.h"
+
+#include "board/modes/LocalGame.h"
+#include "board/modes/OnlineGame.h"
+#include "board/modes/WiFiGame.h"
+#include "foundation/CrashReporter.h"
+#include "foundation/Scenes.h"
+#include "foundation/SoundUtils.h"
+#include "foundation/core/EasyTimer.h"
+#include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
+#include "platform/core/Preferences.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Stage.h"
+
+using Varlo::Client::CommandHandler;
+using Varlo::Client::CommandQueue;
+using Varlo::Server::GameState;
+
+namespace {
+
+constexpr std::size_t SHORTEST_SAVE = 6;
+constexpr std::size_t REPORT_TRACE_LENGTH = 5000;
+
+const char* modeFromParameters() {
+    if (Scenes::getFlag("isSinglePlayer"))
+        return Scenes::getFlag("isRobots") ? ModelLocator::SINGLE_PLAYER : ModelLocator::PASS_TO_PLAYER;
+    return Scenes::getFlag("isBluetoothGame") ? ModelLocator::WIFI : ModelLocator::MULTIPLAYER;
+}
+
+std::string notSavedText() {
+    return Texts::get("The game could not be saved. Is the disk full?");
+}
+
+} // namespace
+
+QuorbelScene::QuorbelScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
+    model.beginGame(*this, modeFromParameters());
+    EasyTimer::enterView();
+    SoundUtils::instance().isMute = false;
+    SoundUtils::instance().stopMusic();
+
+    // A saved game chooses the board, so it is read before the board is built.
+    std::optional<GameState> saved;
+    std::optional<std::string> corruption;
+    try {
+        if (const std::string text = Scenes::getParam("restoreGame"); text.size() >= SHORTEST_SAVE)
+            model.gameType = saved.emplace(GameState::read(text)).mapName;
+    } catch (const Varlo::Server::UnreadableSave& failure) {
+        corruption = failure.what();
+    }
+    m_board.emplace(node(), [this](std::string_view cmdName, const auto* request) { sendGame(cmdName, request); });
+    if (corruption)
+        reportCorruptSave(*corruption);
+    else
+        startMode(std::move(saved));
+    setupUI();
+}
+
+QuorbelScene::~QuorbelScene() {
+    EasyTimer::leaveView();
+    model.endGame();
+}
+
+void QuorbelScene::reportCorruptSave(const std::string& reason) {
+    Utils::trace("RESTORE Parse exception: " + reason);
+    CrashReporter::reportProblemToServer("[ERROR]Cannot parse restore game: " + reason, Scenes::getParam("restoreGame"),
+                                         REPORT_TRACE_LENGTH);
+    find("LoadingCanvas").hide();
+    popups.ShowPopup(Texts::get("Saved game is corrupt"), [](int) {
+        Scenes::Load("InitScene", {{"showAds", "false"}});
+    });
+}
+
+void QuorbelScene::startMode(std::optional<GameState> saved) {
+    BoardParts& board = *m_board;
+    const auto exit = [this] { exitGame(); };
+    if (Scenes::getFlag("tutorialMode"))
+        board.tutorial.emplace(board);
+    if (board.table.isOnline())
+        m_mode = std::make_unique<OnlineGame>(board, _commandsQueue);
+    else if (!board.table.isNetworked())
+        m_mode = std::make_unique<LocalGame>(board, _commandsQueue, std::move(saved));
+    else if (Scenes::getFlag("iHost"))
+        m_mode = std::make_unique<WiFiHostGame>(board, _commandsQueue, std::move(saved), exit);
+    else
+        m_mode = std::make_unique<WiFiGuestGame>(board, _commandsQueue, exit);
+    if (board.table.isNetworked())
+        SoundUtils::instance().playSound(SoundUtils::OPEN_GAME);
+}
+
+void QuorbelScene::setupUI() {
+    const Ui::Node optionsMenu = find("OptionsMenu");
+    SoundUtils& sounds = SoundUtils::instance();
+    onClick("ExitButton", [this] { onClose(); });
+    onClick("GameOverPanel/LobbyButton", [this] { onClose(); });
+    onClick("GameOverPanel/ShareButton", [] { Ui::desktop().copyToClipboard(Ui::Stage::current().screenshot()); });
+    onClick("OptionsButton", [optionsMenu] { optionsMenu.setShown(!optionsMenu.isShown()); });
+
+    const Ui::Node musicButton = optionsMenu.find("MusicToggleButton");
+    musicButton.set("selected", Platform::preferences().getInt("disabledMusic") == 1);
+    on(musicButton, "selectedChanged",
+       [&sounds, musicButton] { sounds.muteMusic(musicButton.get("selected").toBool()); });
+    onClick("FXToggleButton", [&sounds] { sounds.isMute = !sounds.isMute; });
+    onClick("ViewButton", [this, optionsMenu] {
+        optionsMenu.hide();
+        m_board->view.setView(!m_board->view.is3DView());
+    });
+    onClick("SaveButton", [this] { onSaveClick(); });
+    find("SaveButton").setShown(!m_board->table.isOnline());
+    find("SaveButton").setEnabled(m_mode && !m_mode->savedGameKey().empty());
+}
+
+void QuorbelScene::VarloUpdate() {
+    VarloBehaviour::VarloUpdate();
+    // One a frame, so that panels and animations follow the commands in order.
+    const auto entry = _commandsQueue.take();
+    const CommandHandler handler(*m_board);
+    if (!entry)
+        return;
+    if (const auto* packet = std::get_if<FireSocket::Packets::Packet>(&*entry))
+        handler.handleCommand(packet->gamename, *packet->message, packet->toRoomID);
+    else
+        handler.passTo(std::get<CommandQueue::PassTo>(*entry).playerID);
+}
+
+void QuorbelScene::sendGame(std::string_view cmdName, const FireSocket::Packets::OutPacketMessage* dataMsg) {
+    if (m_mode && !m_left)
+        m_mode->sendGame(cmdName, dataMsg);
+}
+
+void QuorbelScene::onSaveClick() {
+    find("OptionsMenu").hide();
+    const GameMode::Saving outcome = m_mode->saveGame();
+    if (outcome != GameMode::Saving::NothingToSave)
+        popups.ShowPopup(outcome == GameMode::Saving::Saved ? Texts::get("The game was saved!") : notSavedText());
+}
+
+void QuorbelScene::onClose() {
+    const auto warning = m_mode && !m_left && !m_board->table.gameOver ? m_mode->leaveWarning() : std::nullopt;
+    if (!warning)
+        return exitGame();
+    popups.ask(Texts::get("Are you sure you want to leave the table ?") + " " + *warning, [this](int button) {
+        if (button == 0)
+            exitGame();
+    });
+}
+
+void QuorbelScene::exitGame() {
+    const auto goOn = [next = m_mode ? m_mode->sceneAfterwards() : "InitScene"](int) {
+        Scenes::Load(next, {{"showAds", "true"}});
+    };
+    if (leaveGame())
+        goOn(0);
+    else
+        popups.ShowPopup(notSavedText(), goOn);
+}
+
+bool QuorbelScene::leaveGame() {
+    if (std::exchange(m_left, true) || !m_mode)
+        return true;
+    SoundUtils::instance().stopMusic();
+    m_mode->leaveGame();
+    _commandsQueue.clear();
+    return m_mode->saveGame() != GameMode::Saving::Failed;
+}
+
+// An online seat is kept: the scene also ends when the connection is lost, and the player may come back.
+void QuorbelScene::OnSceneExit() {
+    if (!m_board->table.isOnline())
+        leaveGame();
+}
+
+void QuorbelScene::onApplicationPause(bool paused) {
+    Utils::trace(paused ? "[INFO] GAME PAUSED" : "[INFO] GAME REACTIVATED");
+    if (paused)
+        SoundUtils::instance().deactivate();
+    else
+        SoundUtils::instance().activate();
+}

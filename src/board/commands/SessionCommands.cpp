@@ -1,0 +1,189 @@
+// The roster, the start and the end of a game, and what players say.
+
+#include "board/commands/Routes.h"
+#include "engine/Constants.h"
+#include "foundation/SoundUtils.h"
+#include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
+
+using namespace FireSocket::Packets;
+
+namespace Varlo::Client {
+
+namespace {
+
+using Player = TableState::Player;
+
+// No two players have the same shop pawn. The own player keeps theirs; among others the first does.
+void settlePawn(TableState& table, Player& player) {
+    if (!ModelLocator::pawnsPrices.find(player.pawnID) || player.pawnID.starts_with("default_"))
+        player.pawnID.clear();
+    const auto rival = std::ranges::find(table.players, player.pawnID, &Player::pawnID);
+    if (rival != table.players.end())
+        (table.isMe(player.playerID) ? **rival : player).pawnID.clear();
+}
+
+void onPlayersInfo(BoardParts& board, const PlayersInfoCmd& roster) {
+    TableState& table = board.table;
+    for (const PlayerInfo& row : roster.playersInfo) {
+        const bool isKnown = std::ranges::find(table.players, row.id, &Player::playerID) != table.players.end();
+        if (isKnown || row.id == 0 || std::ssize(table.players) == Server::MAX_PLAYERS)
+            continue;
+        const auto player = std::make_shared<Player>(Player{
+            .playerID = row.id,
+            .avatar = row.avatar,
+            .rank = row.rank,
+            .username = row.nickname,
+            .gender = row.gender,
+            .vip = row.vip,
+            .externalID = row.externalID,
+            .clientType = row.client,
+            .pawnID = row.extras.pawn,
+            .diceID = row.extras.dice,
+            .language = row.language.empty() ? Texts::lang() : std::string(row.language),
+        });
+        if (row.id == table.model.selfPlayerInfo.id)
+            table.model.player = player;
+        settlePawn(table, *player);
+        table.players.push_back(player);
+    }
+    table.playersInfoReceived = true;
+}
+
+void formTeams(TableState& table) {
+    int firstTeamSize = 0;
+    for (const TeamCmd& row : table.rules.teams) {
+        const auto player = table.getPlayerByID(row.playerID);
+        if (player && row.teamID >= 1 && row.teamID <= Server::MAX_TEAMS)
+            player->teamID = row.teamID;
+        firstTeamSize += row.teamID == 1;
+    }
+    table.rules.isTeams = firstTeamSize > 0;
+    table.numPlayersInTeam = std::max(firstTeamSize, 1);
+}
+
+// In the order of play, which is the reverse of `places`; those who are out already come last.
+void seatPlayers(BoardParts& board) {
+    const std::vector<int>& places = board.table.rules.places;
+    auto seated = board.table.players;
+    std::ranges::stable_sort(seated, {}, [&](const auto& player) {
+        return std::find(places.rbegin(), places.rend(), player->playerID) - places.rbegin();
+    });
+    board.seats.node().destroyChildren();
+    for (const auto& player : seated) {
+        board.seats.add(*player);
+        board.view.pawns.add(*player);
+    }
+}
+
+void onStart(BoardParts& board, const StartCmd& start) {
+    TableState& table = board.table;
+    table.gameStarted = true;
+    table.rules = start;
+    if (start.isTeams)
+        formTeams(table);
+    if (start.speedMoveAfter > 0)
+        table.model.SPEED_MOVE_AFTER_X = start.speedMoveAfter;
+    for (const PlayerColorCmd& row : start.playerColors) {
+        if (const auto player = table.getPlayerByID(row.playerID)) {
+            player->money = start.startMoney;
+            player->colorID = row.colorID;
+        }
+    }
+    for (const PawnCmd& row : start.pawns) {
+        if (const auto player = table.getPlayerByID(row.playerID); player && table.checkPlace(row.pawnIndex))
+            player->placeIndex = row.pawnIndex;
+    }
+    seatPlayers(board);
+    board.info.setInfoMenu();
+    SoundUtils::instance().playMusic(SoundUtils::MUSIC);
+    board.scene.find("LoadingCanvas").hide();
+}
+
+void announce(BoardParts& board, int playerID, const std::string& status, const std::string& chatWord) {
+    const auto player = board.table.getPlayerByID(playerID);
+    if (player && !board.table.gameOver && !status.empty())
+        board.SetStatus(player->username + " " + status);
+    board.chat.note("System: (" + Utils::getTimeStampString() + "): " + (player ? player->username : "X") + " " +
+                    chatWord);
+}
+
+void onUserJoined(BoardParts& board, const UserJoinedCmd& joined) {
+    announce(board, joined.playerID, Texts::get("entered"), Texts::get("entered"));
+}
+
+void onUserLeft(BoardParts& board, const UserLeftCmd& left) {
+    const std::string how = left.reason == "socket end" ? Texts::get("was disconnected") : Texts::get("left");
+    announce(board, left.playerID, board.table.isMe(left.playerID) ? "" : how, Texts::get("left"));
+}
+
+void onChat(BoardParts& board, const ChatRoomCmd& line) {
+    if (const auto sender = board.table.getPlayerByID(line.sender); sender && !line.message.isNull())
+        board.chat.say(*sender, line.message);
+}
+
+void onJoke(BoardParts& board, const JokeCmd& joke) {
+    ModelLocator& model = board.table.model;
+    SoundUtils::instance().playSound(joke.soundID);
+    if (joke.sender == model.selfPlayerInfo.id)
+        model.numCoins = Server::limited(std::int64_t(model.numCoins) - joke.cost);
+}
+
+void onUpdateTimer(BoardParts& board, const UpdateTimer& timer) {
+    board.clock.setTimerTime(timer.time / 1000);
+}
+
+void onRestorePlayer(BoardParts& board, const RestorePlayerCmd& restore) {
+    const auto player = board.table.getPlayerByID(board.table.currentPlayerID);
+    if (!player)
+        return Utils::trace("[ERROR] Restore can't set turn - current player cmd was not received");
+    board.turn.setTurn(player, Ui::Value(restore.time).toInt());
+    if (restore.hasImmunity)
+        board.table.me().hasImmunity = true;
+    if (restore.somebodyInJail)
+        board.view.props.playJailCellDown();
+}
+
+void onRestoreImmunities(BoardParts& board, const ImmunityRestoreCmd& restore) {
+    for (std::size_t i = 0; i < std::min(restore.playerIDs.size(), restore.hasImmunities.size()); ++i) {
+        if (const auto player = board.table.getPlayerByID(restore.playerIDs[i]))
+            player->hasImmunity = restore.hasImmunities[i];
+    }
+}
+
+void onGameOver(BoardParts& board, const GameOverCmd& lastToFirst) {
+    Utils::trace("HANDLE GameOver!");
+    board.table.currentPlayerID = 0;
+    board.table.gameOver = true;
+    board.removePanels();
+    board.view.dice.hideDices();
+    board.turn.node().hide();
+
+    GameOverCmd result = lastToFirst;
+    for (auto* column : {&result.gameOverOrder, &result.moneys, &result.worths, &result.doublesrolled,
+                         &result.jailvisits, &result.rentspaid, &result.rentsreceived})
+        std::ranges::reverse(*column);
+    board.gameOver.showGameOverPanel(result);
+    SoundUtils::instance().playSound(SoundUtils::GAME_OVER);
+}
+
+constexpr Route ROUTES[]{
+    {Commands::PLAYERS_INFO_RESPONSE, to<onPlayersInfo>},
+    {Commands::START_RESPONSE, to<onStart>},
+    {Commands::USER_JOINED_RESPONSE, to<onUserJoined>},
+    {Commands::USER_LEFT_RESPONSE, to<onUserLeft>},
+    {Commands::CHAT_ROOM_MESSAGE, to<onChat>},
+    {Commands::JOKE_SOUND, to<onJoke>},
+    {Commands::UPDATE_TIMER, to<onUpdateTimer>},
+    {Commands::RESTORE_PLAYER_RESPONSE, to<onRestorePlayer>},
+    {Commands::RESTORE_IMMUNITIES, to<onRestoreImmunities>},
+    {Commands::GAME_OVER_RESPONSE, to<onGameOver>},
+};
+
+} // namespace
+
+std::span<const Route> sessionRoutes() {
+    return ROUTES;
+}
+
+} // namespace Varlo::Client

@@ -1,0 +1,54 @@
+#include "board/modes/LocalGame.h"
+
+#include "foundation/Scenes.h"
+#include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
+
+using namespace Varlo::Server;
+
+namespace {
+
+// The board is drawn once before the game begins.
+constexpr double START_DELAY = 1;
+
+// The engine reads the names and levels of its seats as it is made.
+GameOptions prepare(const TableState& table) {
+    GameOptions options = optionsFromParameters();
+    options.isPassToPlayer = table.isPassAndPlay();
+    options.numRobots = Utils::parseInt(Scenes::getParam("ptpAddRobots"));
+    options.tutorialMode = Scenes::getFlag("tutorialMode");
+    options.firstPlayerID = options.tutorialMode ? Tutorial::firstPlayerID : 0;
+
+    const std::string levels = Scenes::getParam("robotLevels");
+    SinglePlayerServer::robotLevels =
+        levels.empty() ? std::vector<int>() : Utils::toIntArray(Utils::split(levels, "|"));
+    SinglePlayerServer::soloPlayerName = Scenes::getParam("playerName");
+    return options;
+}
+
+} // namespace
+
+LocalGame::LocalGame(BoardParts& board, Varlo::Client::CommandQueue& commands, std::optional<GameState> saved)
+    : GameMode(board, commands),
+      _singlePlayerController(
+          prepare(board.table),
+          {.sendManager = commands, .passClientHandler = [&commands](int playerID) { commands.passTo(playerID); }}) {
+    board.table.model.selfPlayerInfo.id = SinglePlayerServer::PLAYER_ID;
+    if (board.table.isPassAndPlay())
+        _singlePlayerController.setPlayerPawns(board.table.model.selectedPawnsPNP);
+    after(START_DELAY, [this, saved = std::move(saved)] {
+        if (saved)
+            _singlePlayerController.restoreGame(*saved);
+        else
+            _singlePlayerController.startGame();
+    });
+}
+
+// For the person who holds the device, even while the engine is asking a robot.
+void LocalGame::sendGame(std::string_view cmdName, const Request* request) {
+    _singlePlayerController.handleCommand(board.table.model.selfPlayerInfo.id, cmdName, request);
+}
+
+std::optional<std::string> LocalGame::leaveWarning() const {
+    return board.table.gameStarted ? std::optional(Texts::get("The game will be saved!")) : std::nullopt;
+}

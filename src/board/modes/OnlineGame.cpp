@@ -1,0 +1,136 @@
+#include "board/modes/OnlineGame.h"
+
+#include "foundation/LoadImage.h"
+#include "foundation/Mailboxes.h"
+#include "foundation/Scenes.h"
+#include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
+#include "foundation/dialogs/PopupManager.h"
+#include "platform/core/Preferences.h"
+#include "protocol/BaseErrorCodes.h"
+#include "protocol/Commands.h"
+
+using namespace FireSocket::Packets;
+
+OnlineGame::OnlineGame(BoardParts& board, Varlo::Client::CommandQueue& commands) : GameMode(board, commands) {
+    onClick(seatOutPanel.find("RejoinButton"), [this] {
+        model.seatIn();
+        seatOutPanel.hide();
+    });
+    onClick(friendRequestMenu.find("Yes"), [this] { onAcceptFriendRequest(true); });
+    onClick(friendRequestMenu.find("No"), [this] { onAcceptFriendRequest(false); });
+    if (m_isWatch)
+        watch();
+    else
+        takeSeat();
+}
+
+void OnlineGame::watch() {
+    if (!model.watchConnection)
+        return;
+    m_handlers.push_back(model.watchConnection->RegisterPacketHandler(
+        Commands::GAME, [this](const Packet& packet) { commands.onGameCommand(packet); }));
+    Ready ready(model.roomID, {});
+    ready.roomID = model.roomID;
+    model.watchConnection->Send("add_watcher", ready);
+}
+
+void OnlineGame::takeSeat() {
+    model.roomID = Utils::parseInt(Scenes::getParam("roomID"));
+    Utils::trace("[READY] roomID: " + std::to_string(model.roomID));
+    const auto server = model.connection.get();
+    if (!server)
+        return Utils::trace("[READY] NO CONNECTION");
+    m_handlers.push_back(server->RegisterPacketHandler(
+        Commands::GAME, [this](const Packet& packet) { commands.onGameCommand(packet); }));
+    for (const char* name : {Commands::FRIENDSHIP_INVITE, Commands::FRIENDSHIP_ANSWER})
+        m_handlers.push_back(
+            server->RegisterPacketHandler(name, [this](const Packet& packet) { _commandsQueueLobby.Add(packet); }));
+
+    const bool isRestore = Scenes::getFlag("isRestore");
+    Ready ready(model.roomID,
+                {Platform::preferences().getString("selectedPawn"), Platform::preferences().getString("selectedDice")});
+    ready.roomID = isRestore ? model.roomID.load() : 0;
+    server->Send("ready", ready);
+    if (model.isTournament && !isRestore)
+        model.lastTourTableStarted = Ui::frameTime();
+}
+
+void OnlineGame::sendGame(std::string_view cmdName, const Request* request) {
+    if (const auto server = model.connection.get())
+        server->SendGame(cmdName, model.roomID, request);
+    else
+        Utils::trace("[CONNECTION] unable to send " + std::string(cmdName));
+}
+
+void OnlineGame::update() {
+    if (const auto packet = _commandsQueueLobby.TakeFirst(); packet && board.table.gameStarted)
+        handleLobbyCommand(*packet);
+    onPendingFlags();
+}
+
+void OnlineGame::onPendingFlags() {
+    PopupManager& popups = PopupManager::instance();
+    if (BoardMailbox::seatOutPending.exchange(false)) {
+        seatOutPanel.show();
+        board.turn.showRollButton(false);
+        board.turn.setEndButton(false, false);
+        popups.HidePopup();
+    }
+    if (BoardMailbox::pendingOverride.exchange(false))
+        popups.ShowPopup("Somebody logged in as you. Closing connection");
+    if (const int result = BoardMailbox::pendingWatchResult.exchange(0)) {
+        const std::string reason = result == BaseErrorCodes::WATCH_FAIL_NO_ROOM
+                                       ? Texts::get("Invalid code or the game room does not exist")
+                                       : Texts::get("The room is not playing yet");
+        popups.ShowPopup(reason, {Texts::get("OK")}, [this](int) {
+            leaveGame();
+            Scenes::Load(sceneAfterwards());
+        });
+    }
+}
+
+void OnlineGame::handleLobbyCommand(const Packet& packet) {
+    const auto* invite = packet.as<FriendshipInviteCmd>();
+    const auto* answer = packet.as<FriendshipAnswerCmd>();
+    if (packet.message->errorCode != 0) {
+        Utils::trace("[ERROR][FRIENDSHIPS] " + packet.name +
+                     " response errorcode: " + std::to_string(packet.message->errorCode));
+    } else if (invite) {
+        m_wouldBeFriendID = invite->fromPlayerID;
+        friendRequestMenu.find("Text").setText(
+            Texts::get("You have a friend request from [username]. Do you accept it?",
+                       {{"username", invite->fromPlayerNickname}}));
+        friendRequestMenu.find("Avatar").setPicture("Images/player/defaultAvatar");
+        LoadImage::of(friendRequestMenu.find("Avatar")).loadAvatar(invite->fromPlayerAvatar);
+        friendRequestMenu.show();
+    } else if (answer && answer->accept) {
+        board.SetStatus(
+            Texts::get("[username] accepted your friend request", {{"username", answer->fromPlayerNickname}}));
+    }
+}
+
+void OnlineGame::onAcceptFriendRequest(bool accept) const {
+    friendRequestMenu.hide();
+    if (const auto server = model.connection.get())
+        server->Send(ReplyFriendship::name, ReplyFriendship(m_wouldBeFriendID, accept));
+}
+
+std::optional<std::string> OnlineGame::leaveWarning() const {
+    if (m_isWatch)
+        return std::nullopt;
+    return board.table.players.size() == 2 ? " " + Texts::get("You will lose the game!") : "";
+}
+
+void OnlineGame::leaveGame() {
+    m_handlers.clear();
+    if (m_isWatch) {
+        model.watchConnection = nullptr;
+        return;
+    }
+    LobbyMailbox::pendingJoinedRoomID = 0;
+    if (const auto server = model.connection.get())
+        server->Send(Leave::name, Leave(model.roomID));
+    else
+        Utils::trace("[WARNING] leave::unable to send leave - no connection");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/modes/GameMode.h"
+#include "foundation/core/ThreadSafeList.h"
+
+/// A game that the game server runs, played or only watched.
+class OnlineGame final : public GameMode {
+public:
+    OnlineGame(BoardParts& board, Varlo::Client::CommandQueue& commands);
+
+    void sendGame(std::string_view cmdName, const Request* request) override;
+    std::optional<std::string> leaveWarning() const override;
+    void leaveGame() override;
+    std::string sceneAfterwards() const override { return model.connection.get() ? "LoggedLobbyScene" : "InitScene"; }
+
+private:
+    void update() override;
+    void takeSeat();
+    void watch();
+    void onPendingFlags();
+    void handleLobbyCommand(const FireSocket::Packets::Packet& packet);
+    void onAcceptFriendRequest(bool accept) const;
+
+    ModelLocator& model = board.table.model;
+    const bool m_isWatch = TableState::isWatch();
+    Ui::Node seatOutPanel = find("SeatOut");
+    Ui::Node friendRequestMenu = find("FriendRequest");
+    int m_wouldBeFriendID = 0;
+    ThreadSafeList<FireSocket::Packets::Packet> _commandsQueueLobby;
+    /// Last, so that no handler runs once the rest is being destroyed.
+    std::vector<Platform::Subscription> m_handlers;
+};

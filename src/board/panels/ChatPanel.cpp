@@ -1,0 +1,64 @@
+#include "board/BoardParts.h"
+
+#include "foundation/core/Config.h"
+#include "foundation/core/Utils.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Utf8.h"
+
+namespace {
+constexpr std::size_t MAX_LINES = 100;
+constexpr std::size_t LONGEST_LINE = 300;
+} // namespace
+
+ChatPanel::ChatPanel(BoardParts& board) : BoardPart(board, "ChatPanel") {
+    const Ui::Node chatButton = board.scene.find("ChatButton");
+    chatButton.setShown(table.isNetworked());
+    onClick(chatButton, [this] {
+        node().show();
+        showLines();
+        m_input.focus();
+    });
+    onClick("CloseImage", [this] { node().hide(); });
+    onClick("SendButton", [this] { onChatSendClick(); });
+    on(m_input, "accepted", [this] { onChatSendClick(); });
+    m_switch.set("checked", Platform::preferences().getInt("chatEnabled", 1) == 1);
+    on(m_switch, "toggled", [this] { onChatOnOffChange(); });
+}
+
+void ChatPanel::say(const TableState::Player& sender, const std::string& text) {
+    note(sender.username + ": " + text);
+    if (chatEnabled() && !isOpen())
+        board.seats.say(sender, text);
+}
+
+void ChatPanel::note(const std::string& line) {
+    chatMessages.push_back(Utils::truncateText(line, LONGEST_LINE));
+    if (chatMessages.size() > MAX_LINES)
+        chatMessages.pop_front();
+    if (isOpen())
+        showLines();
+}
+
+void ChatPanel::showLines() const {
+    std::string text;
+    for (const std::string& line : chatMessages)
+        text += line + '\n';
+    find("Lines").setText(chatEnabled() ? text : "");
+    find("AreaInputField").call("scrollToEnd");
+}
+
+void ChatPanel::onChatSendClick() const {
+    const std::string text = m_input.text();
+    if (!text.empty() && Platform::Utf8::length(text) <= Config::CHAT_MESSAGE_MAX) {
+        board.sendGame(FireSocket::Packets::ChatRoomRequestCmd(text));
+        m_input.setText("");
+    }
+    m_input.focus();
+}
+
+void ChatPanel::onChatOnOffChange() {
+    Platform::preferences().setInt("chatEnabled", chatEnabled() ? 1 : 0);
+    if (!chatEnabled())
+        chatMessages.clear();
+    showLines();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "board/BoardPart.h"
+
+/// What a player can look up: a property, another player's holdings, the rules of this game.
+class InfoPanels final : public BoardPart {
+public:
+    explicit InfoPanels(BoardParts& board);
+
+    void showLandInfoPanel(int landID) const;
+    void showInventory(const TableState::Player& player) const;
+    void setInfoMenu() const;
+    void close() const;
+
+private:
+    Ui::Node inventoryPanel;
+    Ui::Node infoMenu;
+};

@@ -1,0 +1,5 @@
+import QtQuick
+
+Toy {
+    eulerRotation.x: -world.lean * 0.7
+}

@@ -1,0 +1,4 @@
+import QtQuick3D
+
+// A point in the 3D scene that toys hang on.
+Node {}

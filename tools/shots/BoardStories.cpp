@@ -1,0 +1,149 @@
+#include "Studio.h"
+
+#include "protocol/Commands.h"
+#include "support/player/ScriptedPlayer.h"
+
+using namespace FireSocket::Packets;
+
+namespace {
+
+// A game that has been going for a while, stopped at the player's own roll.
+QuorbelScene& midGame(Studio& game, const std::string& boardID, int numPlayers, int turns,
+                      Scenes::Parameters more = {}) {
+    ModelLocator::getInstance().gameType = boardID;
+    more.merge(Scenes::Parameters{{"isSinglePlayer", "true"},
+                                  {"isRobots", "true"},
+                                  {"playerName", "Mara"},
+                                  {"startMoney", "3500"},
+                                  {"numPlayers", std::to_string(numPlayers)},
+                                  {"preboughtLands", "true"},
+                                  {"parkingPays", "true"}});
+    game.open("QuorbelScene", more);
+    game.frameLength = std::chrono::milliseconds(100);
+    Support::ScriptedPlayer player(game, 1);
+    player.play([&] {
+        return player.pressed["RollButtonImage"] >= turns && game.find("RollButtonImage").isShown() &&
+               !game.find("JailPanel").isShown();
+    });
+    return game.controller<QuorbelScene>();
+}
+
+template <class Command>
+void receive(Studio& game, const char* name, Command command) {
+    game.controller<QuorbelScene>().commands().handleAsyncCommand(name, share(std::move(command)));
+    game.frame();
+}
+
+const Story boards("board-looks", [](Studio& game) {
+    game.begin();
+    ModelLocator& model = ModelLocator::getInstance();
+    for (std::size_t i = 0; i < ModelLocator::gameTypes.size(); ++i) {
+        model.nameType = ModelLocator::namePrices.at(i < 2 ? 0 : i - 1).first;
+        model.selectedPawn = ModelLocator::pawnsPrices.at(i).first;
+        midGame(game, ModelLocator::gameTypes[i], i == 1 ? 8 : 4, 2);
+        game.shoot("board-" + ModelLocator::gameTypes[i], 2);
+    }
+});
+
+const Story play("board-play", [](Studio& game) {
+    game.begin();
+    BoardParts& board = midGame(game, "regular", 4, 9, {{"strategyCards", "true"}, {"speedDice", "true"}}).parts();
+    game.shoot("board-turn", 2);
+    board.hand.putAway();
+    board.view.props.setOlympics(22);
+    board.view.props.setLighting(17);
+    board.view.props.setTrapBed(32, true);
+    board.view.props.setTrapBed(3, false);
+    board.view.props.playJailCellDown();
+    board.view.props.setParkingMoney(300);
+    board.view.pawns.setShield(9, true);
+    for (const auto& [place, houses] : {std::pair(7, 4), {8, 3}, {9, 2}, {21, 0}, {12, 1}})
+        board.view.tiles.setHouses(place, houses, houses == 0);
+    board.view.tiles.setMortage(27, true);
+    board.view.dice.playDices({5, 2, 6}, "DiceRed");
+    board.view.props.playTornado(37);
+    game.shoot("board-effects", 1.8);
+    board.view.setView(false);
+    game.shoot("board-flat");
+    receive(game, Commands::CHANCE_RESPONSE, PlayerChanceCardCmd(9, "chance_gotored2"));
+    game.shoot("board-card", 1);
+});
+
+const Story pieces("board-pieces", [](Studio& game) {
+    game.begin();
+    BoardParts& board = midGame(game, "regular", 2, 0).parts();
+    int place = 20;
+    for (const auto& [pawnID, price] : ModelLocator::pawnsPrices) {
+        ++place;
+        board.view.pawns.add(
+            {.playerID = place, .pawnID = pawnID, .colorID = "blue", .placeIndex = place < 30 ? place : place - 29});
+    }
+    game.shoot("board-pieces");
+});
+
+const Story panels("board-panels", [](Studio& game) {
+    game.begin();
+    BoardParts& board = midGame(game, "regular", 4, 4).parts();
+    const auto shoot = [&](const std::string& name, double seconds = 0.4) {
+        game.shoot("panel-" + name, seconds);
+        board.removePanels();
+    };
+    receive(game, Commands::BUY_AUCTION_RESPONSE, BuyAuctionCmd(28));
+    shoot("for-sale");
+    for (const auto& [bid, bidder] : {std::pair(40, -1), {-1, -2}, {85, -3}})
+        receive(game, Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, bid, bidder, 9, false));
+    game.shoot("panel-auction");
+    game.click("AuctionPanel/CalcImage");
+    shoot("keypad");
+    receive(game, Commands::PLAYER_OWNED_LAND_RESPONSE, PlayerOwnedLandCmd(-1, 18, 200));
+    shoot("bought");
+    receive(game, Commands::PAY_RENT_RESPONSE, PayRentCmd(18, -1, 9, 220, false, false));
+    shoot("rent");
+    receive(game, Commands::STRATEGY_CARD_PLAYED, StrategyCardPlayedCmd(-2, "purple_steal"));
+    shoot("strategy");
+    board.turn.showJailPanel(board.table.me());
+    shoot("jail");
+    game.click("MortgageButton");
+    shoot("mortgage");
+    game.clickAt(board.view.screenPointOfPlace(38));
+    shoot("land");
+    game.click("PlayerB");
+    shoot("inventory");
+    game.click("TradeButton");
+    game.shoot("panel-partners");
+    game.click("Player2Button");
+    game.wait(0.3);
+    game.click(game.find("Right/ContentImage").children().at(0));
+    game.slide(game.find("Left/Slider"), 400);
+    shoot("trade");
+    receive(game, Commands::WHEEL_PLEASE, WheelPleaseCmd());
+    game.shoot("panel-wheel");
+    receive(game, Commands::PLAYER_WHEELED, PlayerWheeled(7, 60));
+    shoot("wheel-result", 8.5);
+    receive(game, Commands::SHOOT_PLEASE, ShootPleaseCmd());
+    game.click("Barrel2");
+    game.shoot("panel-roulette");
+    board.roulette.closeUndecided();
+    board.table.lastDice1Value = 3;
+    board.table.lastDice2Value = 5;
+    board.turn.showDiceChoice();
+    game.click("OptionsButton");
+    game.shoot("panel-dice-and-options");
+    game.click("InfoButton");
+    game.shoot("panel-settings");
+    game.click("InfoMenu/CloseImage");
+    board.chat.node().show();
+    receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(-1, "Anyone want to swap for Oslo?"));
+    game.shoot("panel-chat");
+    game.click("ChatPanel/CloseImage");
+    GameOverCmd result;
+    result.gameOverOrder = {-1, -3, -2, 9};
+    result.moneys = result.rentsreceived = {0, 0, 420, 5230};
+    result.worths = result.rentspaid = {1900, 860, 2400, 1310};
+    result.doublesrolled = result.jailvisits = {3, 7, 2, 4};
+    result.playTimeSecs = 3725;
+    receive(game, Commands::GAME_OVER_RESPONSE, result);
+    game.shoot("panel-game-over");
+});
+
+} // namespace
