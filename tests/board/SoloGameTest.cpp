@@ -35,6 +35,7 @@ TEST_P(WholeGame, RunsFromTheMenuToTheFinalTable) {
             click(rule);
     }
     click("StartButton");
+    ASSERT_TRUE(waitUntil([&] { return !find("LoadingCanvas").isShown(); }));
     if (GetParam() % 2 == 1) {
         click("OptionsButton");
         click("ViewButton");

@@ -87,6 +87,7 @@ const Story panels("board-panels", [](Studio& game) {
     const auto shoot = [&](const std::string& name, double seconds = 0.4) {
         game.shoot("panel-" + name, seconds);
         board.removePanels();
+        game.wait(0.1);
     };
     receive(game, Commands::BUY_AUCTION_RESPONSE, BuyAuctionCmd(28));
     shoot("for-sale");

@@ -79,6 +79,11 @@ TapArea {
         objectName: "ChatBaloon"
         anchors { right: parent.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
         visible: false
+        maxWidth: 250
+        size: Theme.small
+        wrapMode: Text.WordWrap
+        height: 54
+        radius: 18
         color: Theme.white
     }
 }

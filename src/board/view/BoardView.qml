@@ -31,7 +31,8 @@ Item {
         objectName: "BoardCanvas"
         width: 1182
         height: 998
-        visible: false
+        // Not `visible: false`: Qt does not redraw a hidden item whose children show or hide.
+        opacity: 0
         color: Qt.darker(view.look.road, 1.35)
         layer { enabled: true; smooth: true; mipmap: view.smooth3D }
         // Without mipmaps, sharpest at a little more than the size it has on the screen.
@@ -50,7 +51,7 @@ Item {
         }
         Picture {
             ready: true
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -view.inside.height * 0.05 }
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -view.inside.height * 0.13 }
             width: view.inside.width * 0.5
             height: view.inside.height * 0.32
             picture: view.nameSet === "" ? "Images/ui/logo" : "Images/names/" + view.nameSet

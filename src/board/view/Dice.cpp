@@ -40,7 +40,7 @@ void Dice::playDices(const std::vector<int>& faces, const std::string& diceID) {
             m_dice[i].body.set("geometry", m_toys.shape("Die " + diceID, [&] { return Toys::die(diceID); }));
         const double across = (double(i) - double(faces.size() - 1) / 2) * DICE_SPACING;
         const Vec3 rest =
-            m_toys.geometry.insideAt(0.5, 0.5) + Vec3{across, Toys::DIE_SIDE / 2, i % 2 == 0 ? 0.0 : 14.0};
+            m_toys.geometry.insideAt(0.5, 0.61) + Vec3{across, Toys::DIE_SIDE / 2, i % 2 == 0 ? 0.0 : 14.0};
         startRoutine(tumble(m_dice[i], faces[i], rest, 0.12 * double(i)));
     }
 }

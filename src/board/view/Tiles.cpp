@@ -79,7 +79,7 @@ void Tiles::setHouses(int place, int numHouses, bool hasHotel) {
 // Buildings stand on the band of colour.
 Ui::Node Tiles::build(int place, const char* name, Ui::Mesh (*shape)(), double across) {
     const Ui::Rect tile = m_toys.geometry[place].tile;
-    const Ui::Vec3 plot = BoardGeometry::toWorld({tile.center().x + across, tile.y + 15});
+    const Ui::Vec3 plot = BoardGeometry::toWorld({tile.center().x + across, tile.y + 19});
     const Ui::Node building = m_toys.add(m_toys.world, name, shape, "Building");
     building.set("position", plot + Ui::Vec3{0, DROP_HEIGHT, 0});
     startRoutine(Ui::tweenTo(building, "y", 0, BUILDING_TIME, Ui::Ease::OutBounce));

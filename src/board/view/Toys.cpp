@@ -66,13 +66,13 @@ Mesh Toys::die(const std::string& diceID) {
 }
 
 Mesh Toys::house() {
-    return building({15, 13, 14}, CREAM, LEAF).outlined(LINE, INK) + Mesh::box({5, 8, 1}, INK).moved({0, 0, 7});
+    return building({14, 12, 11}, CREAM, LEAF).outlined(LINE, INK) + Mesh::box({4, 7, 1}, WOOD).moved({0, 0, 5.5});
 }
 
 Mesh Toys::hotel() {
-    Mesh toy = building({52, 24, 17}, CREAM, CORAL).outlined(2, INK);
+    Mesh toy = building({52, 14, 12}, CREAM, CORAL).outlined(2, INK);
     for (const double x : {-18.0, -6.0, 6.0, 18.0})
-        toy += (Mesh::box({7, 7, 1}, SKY) + Mesh::box({7, 7, 1}, SKY).moved({0, 10, 0})).moved({x, 3, 8.5});
+        toy += Mesh::box({7, 7, 1}, SKY).moved({x, 3, 6});
     return toy;
 }
 

@@ -7,6 +7,7 @@ Rectangle {
     property alias text: label.text
     property alias picture: icon.picture
     property alias size: label.size
+    property alias wrapMode: label.wrapMode
     property real maxWidth: 520
 
     width: Math.min(maxWidth, measure.advanceWidth + label.anchors.leftMargin + 24)

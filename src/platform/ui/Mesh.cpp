@@ -177,14 +177,16 @@ Mesh Mesh::outlined(double width, Color color) const {
     const auto spot = [](Vec3 p) {
         return std::array{std::lround(p.x * 20), std::lround(p.y * 20), std::lround(p.z * 20)};
     };
+    // Each corner moves as far as it takes to clear every face that meets there, within reason.
     std::map<std::array<long, 3>, Vec3> outward;
-    for (const Vertex& vertex : m_vertices)
-        outward[spot(vertex.position)] = outward[spot(vertex.position)] + vertex.normal;
+    for (const Vertex& vertex : m_vertices) {
+        Vec3& push = outward[spot(vertex.position)];
+        push = push + vertex.normal * std::clamp(1 - dot(push, vertex.normal), 0.0, 1.0);
+    }
 
     Mesh mesh = *this;
     for (auto vertex = m_vertices.rbegin(); vertex != m_vertices.rend(); ++vertex)
-        mesh.m_vertices.push_back(
-            {vertex->position + unit(outward[spot(vertex->position)]) * width, {0, -1, 0}, color});
+        mesh.m_vertices.push_back({vertex->position + outward[spot(vertex->position)] * width, {0, -1, 0}, color});
     return mesh;
 }
 
