@@ -53,7 +53,7 @@ bool ScriptedPlayer::answerDialog() {
     if (!PopupManager::instance().isOpen())
         return false;
     m_game.answer(0);
-    m_whims = 0;
+    m_whims = -1;
     return true;
 }
 
