@@ -5,6 +5,7 @@
 #include "foundation/Language.h"
 #include "local/PassToPlayScene.h"
 #include "local/SoloScene.h"
+#include "meta/outreach/PlexaDeeplinks.h"
 
 namespace {
 
@@ -15,6 +16,23 @@ void addScenes(Ui::Stage& stage) {
     stage.addScene<PassToPlayScene>("PassToPlayScene");
 }
 
+Ui::Routine follow(Ui::Stage& stage, std::string link) {
+    // A scene that is about to open needs its parameters, and its chance to save.
+    while (stage.isChangingScene())
+        co_await Ui::nextFrame();
+    PlexaDeeplinks::onDeeplink(link);
+}
+
+Ui::Routine listen(Ui::Stage& stage, Platform::InstanceChannel& channel) {
+    for (;;) {
+        co_await Ui::wait(0.2);
+        if (const auto link = channel.receive()) {
+            stage.bringToFront();
+            co_await follow(stage, *link);
+        }
+    }
+}
+
 } // namespace
 
 Application::Application(Ui::Stage::Drawing drawing) : m_stage(drawing) {
@@ -23,6 +41,14 @@ Application::Application(Ui::Stage::Drawing drawing) : m_stage(drawing) {
     Language::load("EN");
     addScenes(m_stage);
     m_stage.loadScene("InitScene");
+}
+
+void Application::openLink(std::string link) {
+    m_stage.persistent().startRoutine(follow(m_stage, std::move(link)));
+}
+
+void Application::openLinksFrom(Platform::InstanceChannel& channel) {
+    m_stage.persistent().startRoutine(listen(m_stage, channel));
 }
 
 Application::~Application() {

@@ -7,15 +7,16 @@
 #include "foundation/core/Config.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
+#include "meta/outreach/VarloPushNot.h"
 #include "platform/core/Preferences.h"
 #include "platform/ui/DeviceServices.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Stage.h"
-#include "platform/ui/Unicode.h"
 
 using Platform::preferences;
 
-InitScene::InitScene(Ui::Node scene) : VarloBehaviour(std::move(scene)), m_rateUs(node(), [] {}) {
+InitScene::InitScene(Ui::Node scene)
+    : VarloBehaviour(std::move(scene)), m_rateUs(node(), [this] { bugPanel.onShow(false); }) {
     Utils::trace("App version:" + ModelLocator::getAppVersion());
     if (firstGameOpen) {
         SoundUtils::instance().playIntroMusic();
@@ -64,6 +65,8 @@ void InitScene::setupUI() {
     for (const auto& [button, scene] : destinations)
         onClick(button, [scene = scene] { Scenes::Load(scene); });
     onClick("ChangeLangButton", [this] { showLanguagePicker(true); });
+    onClick("AchievementsButton", [this] { myAchievementsPanel.show(); });
+    onClick("ShareButton", [this] { m_sharePanel.init(0); });
     onClick("FSButton", [this] { onFSClick(); });
     onClick("ExitButton", [] { Ui::Stage::current().quit(); });
 
@@ -88,6 +91,14 @@ void InitScene::onFirstOpen() {
             Utils::trace("[INFO] Advertising started. First error: " + error);
         });
     }
+    if (!languageCanvas.isShown() && preferences().getInt("numGameOpens") >= 2)
+        m_promoPanel.request([this] { offerThemedBoard(); });
+}
+
+// Only to a player who is not being asked or shown anything else.
+void InitScene::offerThemedBoard() {
+    if (!popups.isOpen() && !ModalPanel::topmost() && !languageCanvas.isShown())
+        m_themedBoardPanel.show();
 }
 
 void InitScene::showLanguagePicker(bool shown) const {
@@ -99,7 +110,7 @@ void InitScene::showLanguagePicker(bool shown) const {
 void InitScene::onLangSelected(const std::string& langCode) {
     if (!Language::load(langCode))
         return Utils::trace("[ERROR]lang not found " + langCode);
-    Ui::pushNotifications().setLanguage(Ui::Unicode::toLower(langCode));
+    VarloPushNot::SetLang(langCode);
     preferences().setString("selLang", langCode);
     preferences().flush();
     showLanguagePicker(false);

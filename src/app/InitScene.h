@@ -3,6 +3,11 @@
 #include "app/RateUs.h"
 #include "foundation/Mailboxes.h"
 #include "foundation/VarloBehaviour.h"
+#include "meta/achievements/MyAchievementsPanel.h"
+#include "meta/outreach/BugReportPanelMono.h"
+#include "meta/outreach/PromoPanelMono.h"
+#include "meta/outreach/SharePanel.h"
+#include "meta/outreach/ThemedBoardPanelMono.h"
 
 /// The main menu, which is also where a run begins.
 class InitScene final : public Varlo::Client::VarloBehaviour, public MenuMailbox {
@@ -17,6 +22,7 @@ private:
     void setupWindow() const;
     void restoreShopChoices();
     void onFirstOpen();
+    void offerThemedBoard();
 
     void showLanguagePicker(bool shown) const;
     void onLangSelected(const std::string& langCode);
@@ -27,5 +33,10 @@ private:
 
     Ui::Node buttonsCanvas = find("ButtonsCanvas");
     Ui::Node languageCanvas = find("LanguageSelectorCanvas");
+    MyAchievementsPanel myAchievementsPanel{find("MyAchievementsPanel")};
+    BugReportPanelMono bugPanel{find("BugReportPanel")};
+    SharePanel m_sharePanel{find("SharePanel")};
+    PromoPanelMono m_promoPanel{find("PromoPanel")};
+    ThemedBoardPanelMono m_themedBoardPanel{find("ThemedBoardPanel")};
     RateUs m_rateUs;
 };

@@ -56,4 +56,10 @@ GameScreen {
         RoundButton { objectName: "FSButton"; size: 64; glyph: "fullscreen" }
         RoundButton { objectName: "ExitButton"; size: 64; tone: Theme.coral; glyph: "exit" }
     }
+
+    MyAchievementsPanel {}
+    BugReportPanel {}
+    SharePanel {}
+    PromoPanel {}
+    ThemedBoardPanel {}
 }

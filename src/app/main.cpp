@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr std::string_view USAGE = R"(Usage: varlo [OPTION]
+constexpr std::string_view USAGE = R"(Usage: varlo [OPTION] [LINK]
 A dice-and-property board game for two to eight players.
 
+  LINK        an invitation to follow, in the game that is already open if there is one
   --verbose   print the trace log as well as warnings
   --version   print the version
   --help      print this text
@@ -22,7 +23,7 @@ bool hasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
-int play(bool verbose) {
+int play(bool verbose, const std::string& link) {
     const auto printing = Platform::onLog([verbose](const Platform::LogEvent& event) {
         if (verbose || event.type != Platform::LogType::Info)
             std::cerr << std::string(event.text) + '\n';
@@ -32,7 +33,10 @@ int play(bool verbose) {
     Platform::RealClock clock;
     const Platform::ScopedService<Platform::Clock> installedClock(clock);
 
+    Platform::InstanceChannel channel(Platform::InstanceChannel::defaultFile());
     Application game;
+    game.openLinksFrom(channel);
+    game.openLink(link);
     game.stage().run();
     clock.stop();
     return EXIT_SUCCESS;
@@ -42,6 +46,7 @@ int play(bool verbose) {
 
 int main(int argc, char** argv) try {
     bool verbose = false;
+    std::string link;
     for (const std::string_view argument : std::vector<std::string_view>(argv + 1, argv + argc)) {
         if (argument == "--help") {
             std::cout << USAGE;
@@ -51,14 +56,19 @@ int main(int argc, char** argv) try {
             std::cout << "Varlo " << Config::VERSION << '\n';
             return EXIT_SUCCESS;
         }
-        if (argument != "--verbose")
+        if (argument == "--verbose")
+            verbose = true;
+        else if (argument.find("://") != argument.npos)
+            link = argument;
+        else
             throw std::runtime_error("unknown option " + std::string(argument) + "; try --help");
-        verbose = true;
     }
+    if (!link.empty() && Platform::InstanceChannel::send(Platform::InstanceChannel::defaultFile(), link))
+        return EXIT_SUCCESS;
     if (!hasDisplay())
         throw std::runtime_error(
             "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-    return play(verbose);
+    return play(verbose, link);
 } catch (const std::exception& failure) {
     std::cerr << "varlo: " << failure.what() << '\n';
     return EXIT_FAILURE;

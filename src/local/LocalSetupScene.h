@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/VarloBehaviour.h"
+#include "meta/shops/ShopBar.h"
 #include "setup/RulesForm.h"
 #include "setup/SeatsForm.h"
 
@@ -16,6 +17,7 @@ protected:
 
     SeatsForm seats{find("TeamsTabs")};
     RulesForm rules{find("RulesForm")};
+    ShopBar shops{find("ShopBar")};
 
 private:
     void openBoard(Scenes::Parameters parameters) const;

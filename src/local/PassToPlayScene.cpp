@@ -69,8 +69,9 @@ void PassToPlayScene::seatRobots(int numRobots) {
     showSeats();
 }
 
-void PassToPlayScene::showSeats() const {
+void PassToPlayScene::showSeats() {
     const int numPlayers = seats.selectedNumPlayers();
+    shops.setNumSeats(numPlayers);
     for (int seat = 0; seat < MAX_PLAYERS; ++seat) {
         const Ui::Node field = nameField(seat);
         const bool isRobot = seat >= numPeople();

@@ -13,7 +13,7 @@ public:
 private:
     void selectTab(bool isPlayers);
     void seatRobots(int numRobots);
-    void showSeats() const;
+    void showSeats();
     int numPeople() const { return seats.selectedNumPlayers() - numRobotsSlider.value(); }
     Ui::Node nameField(int seat) const;
     void onStartClick() override;

@@ -12,6 +12,7 @@ constexpr int RANDOM_STRENGTH = 3;
 } // namespace
 
 SoloScene::SoloScene(Ui::Node scene) : LocalSetupScene(std::move(scene), "savedGame1", {{"isRobots", "true"}}) {
+    shops.needsVIP = true;
     seats.select(preferences().getInt("soloNumPlayers", 3));
     rules.restoreMoneyPosition("soloMoneyNew");
     rules.restoreSwitches("solo");

@@ -31,6 +31,7 @@ GameScreen {
 
             RulesForm { id: rules; anchors.verticalCenter: parent.verticalCenter }
         }
+        ShopBar { anchors { bottom: parent.bottom; bottomMargin: 8 } }
         Row {
             id: buttons
             anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 8 }

@@ -204,6 +204,12 @@ bool Stage::hasGpu() const {
     return m_state->window.hasGpu();
 }
 
+void Stage::bringToFront() {
+    GameWindow& window = m_state->window;
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.requestActivate();
+}
+
 Vec2 Stage::windowSize() const {
     return {double(m_state->window.width()), double(m_state->window.height())};
 }

@@ -59,6 +59,7 @@ public:
     void setFrameRate(int framesPerSecond);
     void setWindow(int width, int height, bool fullScreen);
     bool isFullScreen() const;
+    void bringToFront();
     Vec2 windowSize() const;
     /// False when drawing is done in software, and before the first frame.
     bool hasGpu() const;

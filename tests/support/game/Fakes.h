@@ -45,7 +45,12 @@ struct FakeAdvertising final : Ui::Advertising {
     void showBanner(bool /*onTheLeft*/) override { bannerShown = true; }
     void hideBanner() override { bannerShown = false; }
     void showFullScreen() override { ++fullScreenAds; }
+    Platform::Subscription onRewardEarned(std::function<void()> listener) override {
+        rewardEarned = std::move(listener);
+        return {};
+    }
 
+    std::function<void()> rewardEarned;
     int starts = 0;
     int fullScreenAds = 0;
     bool bannerShown = false;

@@ -30,6 +30,7 @@ public:
     void open(const std::string& sceneName, Scenes::Parameters parameters = {});
     void resize(int width, int height);
 
+    Application& application() { return *m_application; }
     Ui::Stage& stage() { return m_application->stage(); }
     Ui::Node scene() { return stage().scene(); }
     Ui::Node find(std::string_view path) { return scene().find(path); }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/ModelLocator.h"
+#include "support/fixture/GameTest.h"
+#include "support/web/WebService.h"
+
+/// The game with a web service.
+class MetaTest : public Support::GameTest {
+protected:
+    using Response = Support::WebServer::Response;
+
+    static constexpr int ACCOUNT = 77;
+    static constexpr const char* COINS = "/Users/mobilecoins";
+    static constexpr const char* SENDING_FAILED = "Sending failed. Please try again";
+
+    void logIn(int coins) {
+        model.accountID = ACCOUNT;
+        // As a game on the device leaves it.
+        model.selfPlayerInfo.id = 9;
+        model.numCoins = coins;
+        web.setCoins(ACCOUNT, coins);
+    }
+
+    template <class Controller>
+    Controller& addPanel(std::string_view layout) {
+        return scene().instantiate(layout).add<Controller>();
+    }
+
+    /// Lets the request that is out end as that reply makes it end.
+    void suffer(const Response& reply) {
+        if (reply.status == 0)
+            wait(31);
+        finishWebRequests();
+        frame();
+    }
+
+    const std::vector<Response> failures{{"<html>Down for repairs</html>"}, {""}, {"12", 500}, Response::silence()};
+    Support::WebService web;
+    ModelLocator& model = ModelLocator::getInstance();
+};
