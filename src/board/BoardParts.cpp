@@ -7,6 +7,10 @@ BoardPart::BoardPart(BoardParts& board, std::string_view name)
 
 BoardParts::BoardParts(Ui::Node scene, Send send) : scene(std::move(scene)), sendRequest(std::move(send)) {
     view.onTap = [this](const BoardView::Tap& tap) { onTap(tap); };
+    view.pawns.onJailTrip = [this](int playerID) {
+        if (table.isMe(playerID))
+            achievements.gotoJail();
+    };
     view.pawns.onArrival = [this](const Pawns::Walk& walk) {
         if (walk.isJail && walk.moveToIndex == Varlo::Server::JAIL_CELL)
             view.props.playJailCellDown();
@@ -17,7 +21,8 @@ BoardParts::BoardParts(Ui::Node scene, Send send) : scene(std::move(scene)), sen
 void BoardParts::onTap(const BoardView::Tap& tap) {
     actions.hideTradeButtons();
     scene.find("OptionsMenu").hide();
-    if (hand.tapPawns(tap.pawns) || !tap.place || (tutorial && tutorial->hasVisibleHelp()))
+    if (hand.tapPawns(tap.pawns) || !tap.place || achievementsHolder.isShowing() ||
+        (tutorial && tutorial->hasVisibleHelp()))
         return;
     if (!selection.onBoxClick(*tap.place))
         info.showLandInfoPanel(*tap.place);

@@ -14,9 +14,12 @@
 #include "board/panels/InfoPanels.h"
 #include "board/panels/Notices.h"
 #include "board/panels/RussianRoulette.h"
+#include "board/panels/SidePanels.h"
 #include "board/panels/TradePanel.h"
 #include "board/panels/WheelOfFortuneRotor.h"
 #include "board/view/BoardView.h"
+#include "meta/achievements/AchievementPopups.h"
+#include "meta/achievements/AchievementsManager.h"
 
 /// Everything on the board scene, and the little that concerns all of it.
 struct BoardParts {
@@ -57,6 +60,9 @@ struct BoardParts {
     RussianRoulette roulette{*this};
     ChatPanel chat{*this};
     GameOverPanel gameOver{*this};
+    SidePanels sidePanels{*this};
+    AchievementPopups achievementsHolder{scene.find("AchievementsPanel")};
+    Varlo::server::AchievementsManager& achievements = Varlo::server::AchievementsManager::getInstance();
 
     /// Only in the tutorial game.
     std::optional<Tutorial> tutorial;

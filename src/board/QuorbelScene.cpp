@@ -156,6 +156,11 @@ void QuorbelScene::exitGame() {
         popups.ShowPopup(notSavedText(), goOn);
 }
 
+void QuorbelScene::leaveForInvitation() {
+    if (!leaveGame())
+        pendingAdminMessage = notSavedText();
+}
+
 bool QuorbelScene::leaveGame() {
     if (std::exchange(m_left, true) || !m_mode)
         return true;

@@ -16,6 +16,7 @@ public:
     void sendGame(std::string_view cmdName, const FireSocket::Packets::OutPacketMessage* dataMsg);
     /// Leaves without a question, saving where games are saved.
     void exitGame();
+    void leaveForInvitation() override;
 
     BoardParts& parts() { return *m_board; }
     Varlo::Client::CommandQueue& commands() { return _commandsQueue; }

@@ -85,6 +85,10 @@ GameScreen {
     Item { objectName: "Tutorial"; anchors.fill: parent }
     PassToPlayerPanel {}
     GameOverPanel {}
+    AchievementsPanel {}
+    ExtrasPanel {}
+    CoinsPanel {}
+    BugReportPanel {}
 
     Panel {
         objectName: "FriendRequest"

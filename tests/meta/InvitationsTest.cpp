@@ -45,7 +45,7 @@ protected:
 
 TEST_F(Invitations, ACopiedLinkLeadsTheOpenGameToItsRoom) {
     sharePanel().init(4711);
-    click("Holder/Share");
+    click("SharePanel/Holder/Share");
     EXPECT_THAT(dialogText(), HasSubstr("copied"));
     ASSERT_THAT(desktop.clipboardText, StartsWith("Come and play Varlo https://www.varlo.invalid/inv/"));
     const std::string link = desktop.clipboardText.substr(desktop.clipboardText.rfind(' ') + 1);
@@ -105,8 +105,8 @@ TEST_F(Invitations, APhoneOffersItsMessagingApps) {
     find("ShareButton").show();
     click("ShareButton");
     sheet.apps = {"Pigeon"};
-    click("Holder/Bottle");
-    click("Holder/Pigeon");
+    click("SharePanel/Holder/Bottle");
+    click("SharePanel/Holder/Pigeon");
     EXPECT_THAT(sheet.shared, ElementsAre("Pigeon: Come and play Varlo https://www.varlo.invalid/inv/"));
     EXPECT_FALSE(sharePanel().isOpen());
     EXPECT_EQ(dialogText(), "");

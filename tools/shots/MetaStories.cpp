@@ -1,7 +1,6 @@
 #include "Studio.h"
 
 #include "foundation/ModelLocator.h"
-#include "meta/achievements/AchievementPopups.h"
 #include "meta/achievements/AchievementsManager.h"
 #include "meta/coins/CoinsMenuMono.h"
 #include "meta/coins/ExtrasPanelMono.h"
@@ -9,6 +8,7 @@
 #include "meta/outreach/SharePanel.h"
 #include "meta/outreach/ThemedBoardPanelMono.h"
 #include "meta/shops/ShopBar.h"
+#include "support/player/ScriptedPlayer.h"
 #include "support/web/WebService.h"
 
 namespace {
@@ -53,10 +53,11 @@ const Story achievements("meta-achievements", [](Studio& game) {
     game.begin();
     game.click("AchievementsButton");
     shootAndClose(game, "achievements");
-    game.scene().instantiate("AchievementsPanel").add<AchievementPopups>();
-    auto& manager = Varlo::server::AchievementsManager::getInstance();
-    manager.gameStarted(ModelLocator::MULTIPLAYER, 2);
-    manager.rentReceived(1400);
+    game.preferences.setInt("soloRobotSetting", 2);
+    game.click("SoloButton");
+    game.click("StartButton");
+    Support::ScriptedPlayer(game, 1).play([&] { return game.find("RollButtonImage").isShown(); });
+    Varlo::server::AchievementsManager::getInstance().rentReceived(1400);
     game.shoot("achievement-earned", 3);
 });
 

@@ -69,6 +69,18 @@ void onUpdateMoney(BoardParts& board, const UpdateMoneyCmd& update) {
     board.selection.refresh();
 }
 
+void countSale(BoardParts& board, const PlayerOwnedLandCmd& sale) {
+    const auto card = board.table.cardAt(sale.landID);
+    if (!card)
+        return;
+    // The list of properties follows only after the sale.
+    card->ownerID = sale.playerID;
+    board.achievements.checkStations(board.table.propertyCards);
+    if (board.table.isMe(sale.playerID))
+        board.achievements.checkCheapAuctionLand(*card, sale.price);
+    board.achievements.checkColorQuorbel(board.table.propertyCards);
+}
+
 void onLandBought(BoardParts& board, const PlayerOwnedLandCmd& sale) {
     const auto owner = board.table.getPlayerByID(sale.playerID);
     if (!owner)
@@ -77,6 +89,7 @@ void onLandBought(BoardParts& board, const PlayerOwnedLandCmd& sale) {
     board.view.tiles.ownLand(*owner, sale.landID);
     board.auction.onSold();
     play(SoundUtils::CASH_IN);
+    countSale(board, sale);
 }
 
 void onPayRent(BoardParts& board, const PayRentCmd& rent) {
@@ -84,6 +97,8 @@ void onPayRent(BoardParts& board, const PayRentCmd& rent) {
     const auto card = board.table.cardAt(rent.landID);
     if (loser && winner && !(card && card->isMortaged))
         board.notices.showRentPanel(rent.rent, *loser, *winner);
+    if (board.table.isMe(rent.winnerID))
+        board.achievements.rentReceived(rent.rent);
     if (rent.isOlympic)
         board.view.props.clearOlympics();
     if (rent.isLighting)
@@ -145,6 +160,7 @@ void onBuildResponse(BoardParts& board, const Message& response) {
 void onBuyResponse(BoardParts& board, const Message& response) {
     if (response.errorCode == NOT_ENOUGH_MONEY)
         PopupManager::instance().ShowPopup("Unable to buy - not enough money");
+    board.achievements.checkColorQuorbel(board.table.propertyCards);
     if (board.tutorial)
         board.tutorial->onLandBoughtResponse();
 }

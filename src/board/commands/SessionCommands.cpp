@@ -48,6 +48,9 @@ void onPlayersInfo(BoardParts& board, const PlayersInfoCmd& roster) {
         table.players.push_back(player);
     }
     table.playersInfoReceived = true;
+    // A roster that is sent again in the middle of a game starts no new one.
+    if (!table.gameStarted)
+        board.achievements.gameStarted(table.model.mode, static_cast<int>(table.players.size()));
 }
 
 void formTeams(TableState& table) {
@@ -127,6 +130,7 @@ void onJoke(BoardParts& board, const JokeCmd& joke) {
     SoundUtils::instance().playSound(joke.soundID);
     if (joke.sender == model.selfPlayerInfo.id)
         model.numCoins = Server::limited(std::int64_t(model.numCoins) - joke.cost);
+    board.sidePanels.extrasPanel.updateCoins();
 }
 
 void onUpdateTimer(BoardParts& board, const UpdateTimer& timer) {
@@ -154,7 +158,7 @@ void onRestoreImmunities(BoardParts& board, const ImmunityRestoreCmd& restore) {
 void onGameOver(BoardParts& board, const GameOverCmd& lastToFirst) {
     Utils::trace("HANDLE GameOver!");
     board.table.currentPlayerID = 0;
-    board.table.gameOver = true;
+    const bool isNews = !std::exchange(board.table.gameOver, true);
     board.removePanels();
     board.view.dice.hideDices();
     board.turn.node().hide();
@@ -165,6 +169,9 @@ void onGameOver(BoardParts& board, const GameOverCmd& lastToFirst) {
         std::ranges::reverse(*column);
     board.gameOver.showGameOverPanel(result);
     SoundUtils::instance().playSound(SoundUtils::GAME_OVER);
+    if (isNews && result.gameOverOrder.size() >= 2)
+        board.achievements.gameOver(board.table.isMe(result.gameOverOrder[0]),
+                                    result.moneys.empty() ? 0 : result.moneys[0]);
 }
 
 constexpr Route ROUTES[]{

@@ -55,6 +55,8 @@ void onTradeOver(BoardParts& board, const TradeOverCmd& trade) {
     }
     board.trade.showResult({*offerer, trade.offererPay, trade.offererGive},
                            {*offered, trade.offeredPay, trade.offeredGive});
+    board.achievements.checkStations(table.propertyCards);
+    board.achievements.checkColorQuorbel(table.propertyCards);
 }
 
 void onWheelPlease(BoardParts& board, const Message&) {

@@ -60,6 +60,8 @@ void LandSelection::closeHint() {
     if (!closed)
         return;
     disableAllAction();
+    if (closed == Mode::Build || closed == Mode::Sell)
+        board.achievements.checkHousesHotels(table.propertyCards);
     if (board.tutorial && closed == Mode::Build)
         board.tutorial->onBuildFinished();
 }

@@ -58,6 +58,8 @@ bool ScriptedPlayer::answerDialog() {
 }
 
 bool ScriptedPlayer::playOverlays() {
+    if (const auto popups = board().achievementsHolder.node().children(); !popups.empty())
+        return press(popups.back().find("CloseImage"));
     const Ui::Node roulette = board().roulette.node();
     if (pressFirst(m_game.find("PassToPlayerPanel"), {"OKButton"}) ||
         (board().trade.isOpen() && trade(board().trade.node())))

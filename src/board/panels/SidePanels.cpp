@@ -1,0 +1,34 @@
+#include "board/BoardParts.h"
+
+#include "foundation/core/Config.h"
+#include "foundation/core/Texts.h"
+#include "foundation/dialogs/PopupManager.h"
+
+SidePanels::SidePanels(BoardParts& board)
+    : BoardPart(board, "OptionsMenu"), extrasPanel(board.scene.find("ExtrasPanel")),
+      coinsPanel(board.scene.find("CoinsPanel")), bugPanel(board.scene.find("BugReportPanel")) {
+    extrasPanel.sendGameCallback = [&board](const auto& joke) { board.sendGame(joke); };
+    extrasPanel.coinsMenuCallback = [this] { showCoinsPanel(); };
+    onClick("BugButton", [this] { onBugClick(); });
+    onClick("ExtrasButton", [this] { onExtrasClick(); });
+    find("ExtrasButton").setShown(table.isOnline());
+    find("ExtrasButton").setEnabled(!TableState::isWatch());
+}
+
+void SidePanels::onBugClick() {
+    node().hide();
+    bugPanel.onShow(true);
+}
+
+void SidePanels::onExtrasClick() {
+    node().hide();
+    if (table.model.selfPlayerInfo.isGuest() && Config::OS != "apple")
+        PopupManager::instance().ShowPopup(Texts::get("Guests cant access profile menu. Please register"));
+    else
+        extrasPanel.show();
+}
+
+void SidePanels::showCoinsPanel() {
+    if (!table.model.selfPlayerInfo.isGuest() || Config::OS != "android")
+        coinsPanel.show();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/BoardPart.h"
+#include "meta/coins/CoinsMenuMono.h"
+#include "meta/coins/ExtrasPanelMono.h"
+#include "meta/outreach/BugReportPanelMono.h"
+
+/// What the options menu opens beside the game: the bug report, the joke sounds and the coins to pay for them.
+class SidePanels final : public BoardPart {
+public:
+    explicit SidePanels(BoardParts& board);
+
+    ExtrasPanelMono extrasPanel;
+
+private:
+    void onBugClick();
+    void onExtrasClick();
+    void showCoinsPanel();
+
+    CoinsMenuMono coinsPanel;
+    BugReportPanelMono bugPanel;
+};
