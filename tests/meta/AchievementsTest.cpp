@@ -202,7 +202,7 @@ TEST_F(Achievements, PendingCoinsAreCreditedExactlyOnce) {
 
     preferences.setInt("coins_to_give", 10);
     for (const Response& failure : failures) {
-        web.server.route(COINS, failure);
+        web.server.route(COINS, failing(failure));
         EXPECT_TRUE(manager.tryGiveCoins());
         suffer(failure);
         EXPECT_EQ(preferences.getInt("coins_to_give"), 10) << failure.body;

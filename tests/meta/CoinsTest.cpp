@@ -45,7 +45,7 @@ TEST_F(Coins, APromotionCodeWorksOnce) {
 TEST_F(Coins, ACodeThatDoesNotGetThroughSaysSo) {
     addPanel<CoinsMenuMono>("CoinsPanel").show();
     for (const Response& failure : failures) {
-        web.server.route("/Users/promocoins", failure);
+        web.server.route("/Users/promocoins", failing(failure));
         enter("SPRING");
         suffer(failure);
         EXPECT_THAT(takeDialog(), StartsWith("Promo Failed:\n" + failure.body));

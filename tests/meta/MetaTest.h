@@ -26,8 +26,18 @@ protected:
         return scene().instantiate(layout).add<Controller>();
     }
 
-    /// Lets the request that is out end as that reply makes it end.
+    /// A route that fails a request like that.
+    Support::WebServer::Handler failing(const Response& reply) {
+        return [this, reply](const auto&) {
+            m_hasFailed = true;
+            return reply;
+        };
+    }
+
+    /// Waits until a request has met such a route, and has ended as its reply makes it end.
     void suffer(const Response& reply) {
+        ASSERT_TRUE(waitForNetwork([this] { return m_hasFailed.load(); }));
+        m_hasFailed = false;
         if (reply.status == 0)
             wait(31);
         finishWebRequests();
@@ -35,6 +45,7 @@ protected:
     }
 
     const std::vector<Response> failures{{"<html>Down for repairs</html>"}, {""}, {"12", 500}, Response::silence()};
+    std::atomic<bool> m_hasFailed = false;
     Support::WebService web;
     ModelLocator& model = ModelLocator::getInstance();
 };

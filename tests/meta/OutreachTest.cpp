@@ -128,7 +128,7 @@ TEST_F(BugReports, AFailedReportComesBackWithItsText) {
     auto& panel = *find("BugReportPanel").component<BugReportPanelMono>();
     for (const bool withScreenshot : {false, true}) {
         for (const Response& failure : {Response{"", 500}, Response::silence()}) {
-            web.server.route("/Help", failure);
+            web.server.route("/Help", failing(failure));
             panel.onShow(withScreenshot);
             describe("The dice rolled off the table");
             click("SendButton");

@@ -29,12 +29,6 @@ protected:
         frame();
     }
 
-    /// Balance requests go on being answered.
-    void answerChargesWith(const Response& reply) {
-        web.server.route(COINS,
-                         [reply](const auto& sent) { return sent.field("charge").empty() ? Response{"100"} : reply; });
-    }
-
     std::string pictureOn(std::string_view button) { return find(button).get("picture").toString(); }
     bool isLocked(std::string_view tile) { return find(tile).get("locked").toBool(); }
 };
@@ -83,11 +77,11 @@ TEST_F(Shops, AFailedChargeOrBalanceRequestGrantsNothing) {
     openSoloScreenSellingOnline();
     for (const bool balanceFails : {true, false}) {
         for (const Response& failure : failures) {
-            balanceFails ? web.server.route(COINS, failure) : answerChargesWith(failure);
-            const std::size_t before = web.server.requests(COINS).size();
+            web.server.route(COINS, [balanceFails, fail = failing(failure)](const auto& sent) {
+                return balanceFails || !sent.field("charge").empty() ? fail(sent) : Response{"100"};
+            });
             click("DiceButton");
             click("DiceRed");
-            ASSERT_TRUE(waitForNetwork([&] { return web.server.requests(COINS).size() == before + 2 - balanceFails; }));
             suffer(failure);
             ASSERT_EQ(dialogText(), SENDING_FAILED) << failure.body;
             answer(0);
