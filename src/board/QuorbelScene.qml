@@ -8,13 +8,19 @@ GameScreen {
     // The middle of the board. Where that is small, what stands in it shrinks a little and overlaps the edge a little.
     Item {
         id: middle
+
+        readonly property real overlap: (height - view.ring.height / scale) / 2
+
         x: view.ring.x + (view.ring.width - width) / 2
         y: view.ring.y + (view.ring.height - height) / 2
         width: Math.max(500, view.ring.width / scale)
         height: Math.max(380, view.ring.height / scale)
         scale: Math.max(0.5, Math.min(1, (view.ring.width + 44) / 500, (view.ring.height + 50) / 390))
 
-        TurnControls { quiet: forSale.visible || auction.visible || question.visible || notices.children.length > 0 }
+        TurnControls {
+            anchors { topMargin: middle.overlap; bottomMargin: middle.overlap }
+            quiet: forSale.visible || auction.visible || question.visible || notices.children.length > 0
+        }
         Pill {
             id: question
             objectName: "Question"

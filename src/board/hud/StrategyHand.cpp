@@ -10,8 +10,9 @@ constexpr int TARGET_LAND = 2;
 } // namespace
 
 Ui::Properties StrategyHand::faceOf(const std::string& cardID) {
+    const std::string picture = Ui::Resources::nameIn("Images/strategycards/", cardID);
     return {{"cardID", cardID},
-            {"picture", Ui::Resources::nameIn("Images/strategycards/", cardID)},
+            {"picture", Ui::Resources::exists(picture) ? picture : "Images/icons/cards"},
             {"text", Texts::get(cardID)}};
 }
 

@@ -43,7 +43,7 @@ Item {
         color: place.mortgaged ? "#C5C7D4" : place.isLand || place.hasFooter ? place.look.tile : place.look.special
         border { color: Theme.ink; width: 2 }
 
-        Rectangle { x: 2; y: 2; width: parent.width - 4; height: 20; radius: 7; color: place.band }
+        Rectangle { x: 2; y: 2; width: parent.width - 4; height: 20; radius: 7; color: place.band; border { color: Theme.disabled; width: place.isLand && place.band.hslLightness > 0.9 ? 2 : 0 } }
         Picture {
             id: icon
             ready: true

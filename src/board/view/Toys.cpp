@@ -28,7 +28,8 @@ Mesh pips(int count, Ui::Color color) {
 
 Mesh building(Ui::Vec3 size, Ui::Color walls, Ui::Color roof) {
     const double eaves = size.z / 2 + 1.5;
-    return Mesh::box(size, walls) +
+    const Mesh plinth = Mesh::box({size.x + 3, 0.5, size.z + 5}, INK);
+    return plinth + Mesh::box(size, walls) +
            Mesh::extrude({{-eaves, 0}, {eaves, 0}, {0, eaves}}, size.x + 2, roof).turnedY(90).moved({0, size.y, 0});
 }
 
@@ -143,11 +144,11 @@ Mesh Toys::signpost() {
 
 Mesh Toys::deck(Ui::Color color) {
     Mesh toy;
-    for (int card = 0; card < 3; ++card)
-        toy += roundedSlab({92, 122}, 10, 5, card == 2 ? color : CREAM)
-                   .turnedY(card * 5 - 10)
-                   .moved({0, card * 6.0, 0})
-                   .outlined(2, INK);
+    for (int card = 0; card < 3; ++card) {
+        const Mesh edged =
+            roundedSlab({98, 128}, 12, 4, INK) + roundedSlab({92, 122}, 10, 5, card == 2 ? color : CREAM);
+        toy += edged.turnedY(card * 5 - 10).moved({0, card * 6.0, 0});
+    }
     return toy;
 }
 

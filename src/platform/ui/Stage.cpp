@@ -13,6 +13,8 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <map>
 
 namespace Ui {
@@ -135,6 +137,9 @@ void Stage::replaceScene() {
     const std::string name = std::exchange(m_state->requestedScene, "");
     closeScene();
     m_state->layouts.engine().collectGarbage();
+    // Otherwise every board that has been played stays in the caches.
+    m_state->window.releaseResources();
+    malloc_trim(0);
     const auto [layout, makeController] = m_state->scenes.at(name);
     m_state->scene = m_state->root.find("Scenes").instantiate(layout, {{"objectName", name}});
     Platform::guarded([this, make = makeController] { m_state->controller = make(m_state->scene); });

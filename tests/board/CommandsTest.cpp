@@ -1,0 +1,123 @@
+#include "protocol/Commands.h"
+#include "BoardTest.h"
+#include "protocol/WrapSerializer.h"
+
+#include <regex>
+
+using namespace testing;
+using namespace FireSocket::Packets;
+
+namespace {
+
+constexpr int ME = 9;
+
+class BoardCommands : public BoardTest {
+protected:
+    void SetUp() override {
+        openBoard();
+        playTurns(0);
+    }
+
+    void setMyMoney(int money, int delay = 0) {
+        UpdateMoneyCmd update;
+        update.timeout = delay;
+        update.players = {{.playerID = ME, .money = float(money)}};
+        receive(Commands::UPDATE_MONEY_RESPONSE, update);
+    }
+};
+
+TEST_F(BoardCommands, DiceComeToRestOnTheRolledFaces) {
+    for (int face = 1; face <= 6; ++face) {
+        const std::vector faces{face, 7 - face, face % 6 + 1};
+        board().view.dice.playDices(faces, "");
+        wait(2);
+        EXPECT_EQ(board().view.dice.shownFaces(), faces);
+    }
+}
+
+TEST_F(BoardCommands, TheWheelStopsWithTheDrawnSectorUnderItsPointer) {
+    for (int sector = 0; sector < 16; ++sector) {
+        receive(Commands::PLAYER_WHEELED, PlayerWheeled(sector, sector * 6));
+        wait(9);
+        const double turned = board().wheel.node().get("angle").toDouble();
+        EXPECT_EQ((std::lround(turned / 22.5) + sector) % 16, 0) << sector;
+    }
+}
+
+TEST_F(BoardCommands, ADelayedStatementOfMoneyDoesNotUndoANewerOne) {
+    setMyMoney(700, 1000);
+    setMyMoney(650);
+    wait(2);
+    EXPECT_EQ(board().table.me().money, 650);
+}
+
+TEST_F(BoardCommands, ABidStaysBetweenTheHighestBidAndTheCash) {
+    const Ui::Node slider = find("BidSlider");
+    setMyMoney(100);
+    receive(Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, 100, -1, ME, false));
+    EXPECT_FALSE(canUse(find("BidButton")));
+
+    setMyMoney(300);
+    EXPECT_TRUE(canUse(find("BidButton")));
+    for (const auto& [typed, bid] : {std::pair<std::string, int>("250", 250), {"99999", 300}, {"7", 105}}) {
+        click("AuctionPanel/CalcImage");
+        for (const char digit : typed)
+            click(std::string("AuctionPanel/Buttons/") + digit);
+        click("AuctionPanel/Buttons/Enter");
+        EXPECT_EQ(slider.get("value").toInt(), bid);
+    }
+}
+
+TEST_F(BoardCommands, ExactlyTheBuildingsThatWereSentAreDrawn) {
+    Tiles& tiles = board().view.tiles;
+    for (const auto& [houses, hotel] : {std::pair(0, true), {0, false}, {4, false}, {0, true}, {2, false}}) {
+        tiles.setHouses(1, houses, hotel);
+        wait(1);
+        const auto count = [&](const char* name) {
+            return std::ranges::count(find("World").children(), name, &Ui::Node::name);
+        };
+        EXPECT_EQ(count("House"), houses);
+        EXPECT_EQ(count("Hotel"), int(hotel));
+    }
+}
+
+// Every command class, with each of its numbers in turn replaced by a wild one.
+TEST_F(BoardCommands, WildNumbersFromAPeerAreSkipped) {
+    std::map<std::string, std::string> samples;
+    for (const PacketType& type : Commands::OpCodeToPacketType) {
+        const std::string blank = WrapSerializer::Serialize(*type.create());
+        samples.emplace(type.name, std::regex_replace(blank, std::regex(R"((\w*([pP]layer|er|ed)(ID)?":)0)"), "$019"));
+    }
+    {
+        const auto listening = Platform::onLog([&](const Platform::LogEvent& event) {
+            static const std::regex RECEIVED(R"(Receiving: (.*) data: (?=\{))");
+            const std::string line(event.text);
+            if (std::smatch found; std::regex_search(line, found, RECEIVED))
+                samples[found[1]] = found.suffix();
+        });
+        playTurns(12);
+    }
+    samples.erase(Commands::GAME_OVER_RESPONSE);
+
+    const std::regex number(R"(-?\d+(\.0)?(?=[,\]}]))");
+    int sent = 0;
+    for (const auto& [name, text] : samples) {
+        for (auto at = std::sregex_iterator(text.begin(), text.end(), number); at != std::sregex_iterator(); ++at) {
+            for (const char* wild : {"-1", "64", "2147483647", "-2147483648"}) {
+                const auto message = WrapSerializer::DeserializeCommand(
+                    *Commands::OpCodeToPacketType.find(name),
+                    JsonNode::parse(text.substr(0, at->position()) + wild + at->suffix().str()));
+                controller<QuorbelScene>().commands().onGameCommand(GamePacket(name, message, 0));
+                frame();
+                ++sent;
+                ASSERT_THAT(takeFaults(), IsEmpty()) << name << ' ' << text << " with " << wild;
+            }
+        }
+    }
+    EXPECT_GT(sent, 1000);
+    wait(60);
+    open("InitScene");
+    EXPECT_EQ(scene().name(), "InitScene");
+}
+
+} // namespace

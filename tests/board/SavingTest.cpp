@@ -1,0 +1,73 @@
+#include "BoardTest.h"
+
+using namespace testing;
+
+namespace {
+
+class Saving : public BoardTest {
+protected:
+    /// What the player can see of the game.
+    std::string picture() {
+        std::string text;
+        for (const int id : {9, -1, -2}) {
+            const auto seat = board().table.getPlayerByID(id);
+            text += seat->username + " $" + std::to_string(board().seats.panelOf(*seat).get("money").toInt()) + " on " +
+                    std::to_string(board().view.pawns.placeOf(seat->playerID).value_or(-1)) + '\n';
+        }
+        for (int place = 0; place < board().table.board.size(); ++place) {
+            const Tiles::Look look = board().view.tiles.lookOf(place);
+            text += look.ownerPicture + std::to_string(look.numHouses) + "-H"[look.hasHotel] + "-M"[look.mortgaged];
+        }
+        return text;
+    }
+
+    void resume() {
+        click("SoloButton");
+        click("ResumeButton");
+    }
+};
+
+TEST_F(Saving, LeavingAndResumingGivesTheSameGameOnItsOwnBoard) {
+    start();
+    ModelLocator::getInstance().gameType = "DeepBoard";
+    openBoard({{"preboughtLands", "true"}});
+    playTurns(8);
+    wait(3);
+    const std::string before = picture();
+    click("ExitButton");
+    EXPECT_THAT(dialogText(), HasSubstr("will be saved"));
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+
+    ModelLocator::getInstance().gameType = "regular";
+    resume();
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+    EXPECT_EQ(picture(), before);
+    playTurns(3);
+}
+
+TEST_F(Saving, AnEarlierSaveOutlivesAGameThatNeverStartedAndClosingTheWindowSaves) {
+    preferences.setString("savedGame1", "the earlier game");
+    openBoard();
+    click("ExitButton");
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    EXPECT_EQ(preferences.getString("savedGame1"), "the earlier game");
+
+    openBoard();
+    playTurns(1);
+    stage().quit();
+    EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
+}
+
+TEST_F(Saving, ACorruptSaveIsReportedAndKept) {
+    const std::string text = R"({"players":[{"id":9)";
+    preferences.setString("savedGame1", text);
+    start();
+    resume();
+    EXPECT_EQ(dialogText(), "Saved game is corrupt");
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    EXPECT_EQ(preferences.getString("savedGame1"), text);
+}
+
+} // namespace
