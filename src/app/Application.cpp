@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include "app/InitScene.h"
+#include "app/RulesScene.h"
 #include "board/QuorbelScene.h"
 #include "foundation/Language.h"
+#include "local/BluetoothScene.h"
 #include "local/PassToPlayScene.h"
 #include "local/SoloScene.h"
 #include "meta/outreach/PlexaDeeplinks.h"
@@ -11,6 +13,8 @@ namespace {
 
 void addScenes(Ui::Stage& stage) {
     stage.addScene<InitScene>("InitScene");
+    stage.addScene<RulesScene>("RulesScene");
+    stage.addScene<BluetoothScene>("BluetoothScene");
     stage.addScene<QuorbelScene>("QuorbelScene");
     stage.addScene<SoloScene>("SoloScene");
     stage.addScene<PassToPlayScene>("PassToPlayScene");

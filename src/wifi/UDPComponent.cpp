@@ -17,7 +17,7 @@ constexpr int CLIENT_PORT_ATTEMPTS = 10;
 constexpr std::size_t DATAGRAMS_PER_FRAME = 256;
 
 std::unique_ptr<Platform::UdpSocket> open(int port) try {
-    return std::make_unique<Platform::UdpSocket>(Platform::Endpoint{localNetwork().listenAddress(), port});
+    return localNetwork().open(port);
 } catch (const std::system_error& failure) {
     Utils::trace(std::string("[WIFI] Except: ") + failure.what());
     return nullptr;

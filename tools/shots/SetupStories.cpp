@@ -1,4 +1,6 @@
 #include "Studio.h"
+#include "foundation/ModelLocator.h"
+#include "protocol/Messages.h"
 
 namespace {
 
@@ -25,6 +27,22 @@ const Story passAndPlay("setup-pass", [](Studio& game) {
     game.shoot("setup-pass");
     game.click("TeamsTabBtn");
     game.shoot("setup-pass-teams");
+});
+
+const Story wifi("setup-wifi", [](Studio& game) {
+    game.preferences.setString("btPlayerNameSaved", "Mara");
+    game.begin();
+    game.click("BluetoothButton");
+    game.answer(1);
+    game.shoot("setup-wifi-guest");
+    game.open("BluetoothScene");
+    game.answer(0);
+    game.wait(2);
+    for (const auto& [name, id] : {std::pair("Grandpa Joe", 100), {"Ada", 200}}) {
+        const FireSocket::Packets::JoinBluetoothGame join(name, id, "", "", 2);
+        game.network.open(0)->send(UDPCore::envelopeDatagram(join.name, "1", &join), {game.network.own, 3311});
+    }
+    game.shoot("setup-wifi-host");
 });
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,14 +26,14 @@ class UdpSocket {
 public:
     /// Throws std::system_error when the port cannot be had. Port 0 takes a free one.
     explicit UdpSocket(const Endpoint& local);
-    ~UdpSocket();
+    virtual ~UdpSocket();
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;
 
     /// Throws std::system_error.
     void send(std::string_view bytes, const Endpoint& destination) const;
     /// The oldest datagram that has arrived, whole.
-    std::optional<Datagram> receive() const;
+    virtual std::optional<Datagram> receive() const;
 
 private:
     int m_descriptor;
@@ -47,8 +48,10 @@ public:
     virtual std::string address() const;
     /// The address with 255 as its last number, as peers expect. Empty when it is on none.
     virtual std::string broadcastAddress() const;
-    /// What sockets listen on.
-    virtual std::string listenAddress() const { return "0.0.0.0"; }
+    /// Listens on every interface. Throws as UdpSocket does.
+    virtual std::unique_ptr<UdpSocket> open(int port) const {
+        return std::make_unique<UdpSocket>(Endpoint{"0.0.0.0", port});
+    }
 };
 
 /// The real network, unless a ScopedService<LocalNetwork> replaces it.

@@ -102,6 +102,7 @@ void Game::stepWithoutTime() {
 }
 
 void Game::frame() {
+    beforeFrame();
     clock.advance(frameLength);
     stepWithoutTime();
 }

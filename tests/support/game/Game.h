@@ -7,6 +7,7 @@
 #include "platform/core/Service.h"
 #include "platform/core/VirtualClock.h"
 #include "support/game/Fakes.h"
+#include "support/net/LoopbackNetwork.h"
 
 #include <optional>
 
@@ -79,9 +80,12 @@ public:
 
     /// How much game time a frame takes.
     Platform::Milliseconds frameLength{20};
+    /// Called before each frame.
+    std::function<void()> beforeFrame = [] {};
     Platform::VirtualClock clock;
     Platform::Random random;
     Platform::Preferences preferences;
+    LoopbackNetwork network;
     FakeAudio audio;
     FakeDesktop desktop;
     FakeAdvertising advertising;
@@ -92,6 +96,7 @@ private:
     Platform::ScopedService<Platform::Clock> m_clock{clock};
     Platform::ScopedService<Platform::Random> m_random{random};
     Platform::ScopedService<Platform::Preferences> m_preferences{preferences};
+    Platform::ScopedService<Platform::LocalNetwork> m_network{network};
     Platform::ScopedService<Ui::Audio> m_audio{audio};
     Platform::ScopedService<Ui::Desktop> m_desktop{desktop};
     Platform::ScopedService<Ui::Advertising> m_advertising{advertising};

@@ -1,0 +1,45 @@
+#include "BoardTest.h"
+#include "support/player/Pupil.h"
+
+using namespace testing;
+
+namespace {
+
+using TutorialGame = BoardTest;
+
+TEST_F(TutorialGame, LeadsANewcomerThroughEveryLessonWithoutCoveringWhatItPointsAt) {
+    std::vector<std::string> lessons;
+    const auto onHelp = [&](const Ui::Node& help) {
+        lessons.push_back(help.name());
+        if (help.name() == "HelpTutorial" || help.name() == "Welcome")
+            return;
+        const Ui::Rect note = locate(help.find("Note")), target = locate(help.get("target").toNode());
+        EXPECT_FALSE(note.x < target.x + target.width && target.x < note.x + note.width &&
+                     note.y < target.y + target.height && target.y < note.y + note.height)
+            << help.name();
+    };
+    preferences.setInt("tutorialOffered", 0);
+    start();
+    wait(1);
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "QuorbelScene"; }));
+    Support::followTutorial(*this, onHelp);
+    EXPECT_THAT(lessons,
+                ElementsAre("Welcome", "Players", "RollDice", "BuyLand", "TurnOver", "TradeOpen", "HelpTutorial",
+                            "TradeOpen2", "HelpTutorial", "BuildPlease", "ClosePointerHelp", "RollDice2"));
+
+    // The other lessons come when they are first needed.
+    lessons.clear();
+    player.play([&] {
+        for (const Ui::Node& help : find("Tutorial").children()) {
+            if (help.isEnabled() && std::ranges::count(lessons, help.name()) == 0) {
+                wait(1.2);
+                onHelp(help);
+            }
+        }
+        return lessons.size() == 3;
+    });
+    EXPECT_THAT(lessons, UnorderedElementsAre("JailHelp", "MortgageHelp", "AuctionHelp"));
+}
+
+} // namespace

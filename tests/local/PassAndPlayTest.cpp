@@ -1,0 +1,60 @@
+#include "support/fixture/GameTest.h"
+#include "support/player/ScriptedPlayer.h"
+
+#include <set>
+
+using namespace testing;
+
+namespace {
+
+struct Seating {
+    int players, robots;
+    bool inTeams;
+};
+
+class PassAndPlayGame : public Support::GameTest, public WithParamInterface<Seating> {};
+
+TEST_P(PassAndPlayGame, RunsToTheEndThroughASaveWithEachRequestFromTheRightSeat) {
+    const auto [players, robots, inTeams] = GetParam();
+    frameLength = std::chrono::milliseconds(100);
+    start();
+    click("PassNPlayButton");
+    if (inTeams)
+        click("TeamsTabBtn");
+    slide(find(inTeams ? "TeamsSlider/Slider" : "PlayersSlider/Slider"), inTeams ? players / 2 : players);
+    if (robots > 0)
+        slide(find("RobotsNumSlider/Slider"), robots);
+    click("PreboughtImprovedToggle");
+    choose(find("WinRentalsComboBox"), 4);
+    click("StartButton");
+
+    // The engine refuses a request from the wrong seat with code 1.
+    std::vector<std::string> refusals;
+    const auto listening = Platform::onLog([&](const Platform::LogEvent& event) {
+        if (event.text.find(R"(data: {"errorCode":1,)") != std::string::npos)
+            refusals.emplace_back(event.text);
+    });
+    std::set<int> rollers;
+    Support::ScriptedPlayer player(*this, players);
+    player.beforePress = [&](const Ui::Node& control) {
+        if (control.name() == "RollButtonImage")
+            rollers.insert(controller<QuorbelScene>().parts().table.me().playerID);
+    };
+    player.play([&] { return player.pressed["BidButton"] > 0 && player.pressed["RollButtonImage"] > 5; });
+    press(Key::Escape);
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    click("PassNPlayButton");
+    click("ResumeButton");
+    player.play();
+
+    EXPECT_THAT(refusals, IsEmpty());
+    EXPECT_THAT(rollers, SizeIs(players - robots));
+    EXPECT_GT(player.pressed["OKButton"], players);
+    EXPECT_GT(player.pressed["AcceptButton"] + player.pressed["RejectButton"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, PassAndPlayGame,
+                         Values(Seating{2, 0, false}, Seating{8, 3, false}, Seating{4, 0, true}));
+
+} // namespace

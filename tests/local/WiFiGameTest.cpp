@@ -1,0 +1,169 @@
+#include "BridgedNetwork.h"
+#include "support/fixture/GameTest.h"
+#include "support/player/ScriptedPlayer.h"
+
+#include <csignal>
+
+using namespace testing;
+using Support::Game;
+
+namespace {
+
+void require(bool holds, const std::string& what) {
+    if (!holds)
+        throw std::runtime_error(what);
+}
+
+void enterLobby(Game& game, const std::string& name, bool hosts) {
+    game.click("BluetoothButton");
+    game.answer(hosts ? 0 : 1);
+    game.type(game.find("NameInputField"), name);
+}
+
+void awaitBoard(Game& game) {
+    require(game.waitUntil([&] { return game.scene().name() == "QuorbelScene"; }, 60), "the board did not open");
+}
+
+void host(Game& game, const char* button) {
+    enterLobby(game, "Host", true);
+    require(game.waitUntil([&] { return game.find("ScrollHolderImagePlayers").children().size() == 2; }, 60),
+            "two guests did not join");
+    game.click("PreboughtImprovedToggle");
+    game.choose(game.find("WinRentalsComboBox"), 1);
+    game.click(button);
+    awaitBoard(game);
+}
+
+void join(Game& game, int playerID) {
+    game.preferences.setInt("bluetoothID", playerID);
+    enterLobby(game, "Guest " + std::to_string(playerID), false);
+    require(game.waitUntil([&] { return Game::canUse(game.find("JoinButton")); }), "no host was found");
+    game.click("JoinButton");
+    awaitBoard(game);
+}
+
+void playRolls(Game& game, int rolls) {
+    Support::ScriptedPlayer player(game, 1);
+    player.play([&] { return player.pressed["RollButtonImage"] >= rolls; });
+}
+
+/// Plays to the end, and reports the money and owners on the screen, then how many rolls it was shown.
+std::string finish(Game& game) {
+    int rolls = 0;
+    const auto counting = Platform::onLog([&](const Platform::LogEvent& event) {
+        rolls += event.text.find("Receiving: player_rolled") != std::string::npos;
+    });
+    Support::ScriptedPlayer(game, 2).play();
+    game.wait(20);
+    BoardParts& board = game.controller<QuorbelScene>().parts();
+    std::string report = board.table.boardID();
+    for (const auto& player : board.table.players)
+        report += ' ' + player->username + " $" + std::to_string(player->money);
+    for (int place = 0; place < board.table.board.size(); ++place)
+        report += ',' + board.view.tiles.lookOf(place).ownerPicture;
+    return report + '#' + std::to_string(rolls);
+}
+
+std::string hostOneGame(Game& game) {
+    game.start();
+    ModelLocator::getInstance().gameType = "FancyBoard";
+    host(game, "StartButton");
+    return finish(game);
+}
+
+BridgedNetwork::Life joinOneGame(int playerID) {
+    return [playerID](Game& game) {
+        game.start();
+        join(game, playerID);
+        return finish(game);
+    };
+}
+
+void expectOneEnding(const std::vector<BridgedNetwork::Device>& devices, bool isBad = false) {
+    const auto reports = BridgedNetwork::run(devices, isBad);
+    if (!reports)
+        GTEST_SKIP() << "this user may not make network namespaces";
+    ASSERT_THAT(*reports, Each(AllOf(StartsWith("FancyBoard "), HasSubstr("Guest 200 $"), Not(HasSubstr("FAULT")))));
+    const auto table = [](const std::string& report) { return report.substr(0, report.find('#')); };
+    const auto rolls = [](const std::string& report) { return std::stoi(report.substr(report.find('#') + 1)); };
+    for (const std::string& report : *reports) {
+        EXPECT_EQ(table(report), table(reports->front()));
+        EXPECT_THAT(rolls(report), AllOf(Gt(0), Le(rolls(reports->front()))));
+    }
+}
+
+TEST(WiFiGame, ThreeDevicesFindEachOtherAndEndWithTheSameTable) {
+    expectOneEnding({{hostOneGame}, {joinOneGame(100)}, {joinOneGame(200)}});
+}
+
+TEST(WiFiGame, EndsTheSameOnABadNetwork) {
+    expectOneEnding({{hostOneGame}, {joinOneGame(100)}, {joinOneGame(200)}}, true);
+}
+
+TEST(WiFiGame, AGuestThatIsKilledRejoins) {
+    const auto dies = [](Game& game) -> std::string {
+        game.start();
+        join(game, 200);
+        playRolls(game, 2);
+        std::raise(SIGKILL);
+        return "";
+    };
+    expectOneEnding({{hostOneGame}, {joinOneGame(100)}, {dies, joinOneGame(200)}});
+}
+
+TEST(WiFiGame, TheHostLeavesAndResumesWithTheSameGuests) {
+    const auto awaitMenu = [](Game& game) {
+        require(game.waitUntil([&] { return game.scene().name() == "InitScene"; }), "the menu did not open");
+    };
+    const auto hostTwice = [=](Game& game) {
+        game.start();
+        ModelLocator::getInstance().gameType = "FancyBoard";
+        host(game, "StartButton");
+        playRolls(game, 2);
+        game.press(Game::Key::Escape);
+        game.answer(0);
+        awaitMenu(game);
+        ModelLocator::getInstance().gameType = "regular";
+        host(game, "ResumeButton");
+        return finish(game);
+    };
+    const auto joinTwice = [=](int playerID) {
+        return [=](Game& game) {
+            game.start();
+            join(game, playerID);
+            Support::ScriptedPlayer(game, 1).play([&] { return game.dialogText().starts_with("The room host"); });
+            game.answer(0);
+            awaitMenu(game);
+            join(game, playerID);
+            return finish(game);
+        };
+    };
+    expectOneEnding({{hostTwice}, {joinTwice(100)}, {joinTwice(200)}});
+}
+
+using WiFiLobby = Support::GameTest;
+
+TEST_F(WiFiLobby, RefusesToStartAloneOrWithOtherPlayersThanTheSavedGame) {
+    open("QuorbelScene",
+         {{"isSinglePlayer", "true"}, {"isRobots", "true"}, {"numPlayers", "2"}, {"startMoney", "900"}});
+    wait(2);
+    preferences.setString("savedBTGame1", controller<QuorbelScene>().engine()->save());
+    open("InitScene");
+    enterLobby(*this, "Host", true);
+    wait(2);
+    click("StartButton");
+    EXPECT_EQ(dialogText(), "The game needs between 2 and 4 players to play");
+    answer(0);
+
+    const FireSocket::Packets::JoinBluetoothGame request("Bo", 500, "", "", 2);
+    network.open(0)->send(UDPCore::envelopeDatagram(request.name, "1", &request), {network.own, 3311});
+    wait(1);
+    EXPECT_EQ(find("player_500/NicknameText").text(), "Bo");
+    click("ResumeButton");
+    EXPECT_THAT(dialogText(), HasSubstr("Players are not the same"));
+    answer(0);
+    click("BackButton");
+    EXPECT_EQ(ModelLocator::getInstance().wifiManager.host(), nullptr);
+}
+
+} // namespace

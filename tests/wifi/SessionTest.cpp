@@ -1,0 +1,209 @@
+#include "platform/core/Random.h"
+#include "platform/core/Service.h"
+#include "platform/core/VirtualClock.h"
+#include "protocol/Commands.h"
+#include "protocol/Messages.h"
+#include "support/net/LoopbackNetwork.h"
+#include "wifi/WIFIManager.h"
+
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+using namespace testing;
+using namespace FireSocket::Packets;
+using namespace Varlo::server;
+using namespace std::chrono_literals;
+using Platform::UdpSocket;
+
+namespace {
+
+struct Device : WiFiEvents {
+    void onProblem(Problem problem) override { heard.push_back("problem " + std::to_string(int(problem))); }
+    void onAllReady() override { heard.emplace_back("ready"); }
+    void onRequest(int playerID, const std::string& name, const Payload& request) override {
+        const auto* chat = request.as<ChatRoomRequestCmd>();
+        heard.push_back(std::to_string(playerID) + ' ' + (chat ? std::string(chat->message) : name));
+    }
+    void onGuestLeft(int playerID, const std::string&, bool) override {
+        heard.push_back("left " + std::to_string(playerID));
+    }
+    void onGuestRejoined(int playerID) override { heard.push_back("back " + std::to_string(playerID)); }
+    void onStart(const std::string&) override { wifi.guest()->onBoardLoaded(); }
+    void onGameCommand(const std::string& name, MessagePtr) override { heard.push_back(name); }
+    void onAbortedByHost() override { heard.emplace_back("aborted"); }
+
+    std::vector<std::string> take() { return std::exchange(heard, {}); }
+
+    WIFIManager wifi;
+    std::vector<std::string> heard;
+};
+
+class Session : public Test {
+protected:
+    void run(Platform::Milliseconds time) {
+        for (const auto end = clock.now() + time; clock.now() < end; clock.advance(20ms)) {
+            for (Device* device : {&host, &guest, &other})
+                device->wifi.update(*device);
+        }
+    }
+
+    void openLobby() {
+        host.wifi.init(true);
+        guest.wifi.init(false);
+        run(3s);
+        guest.wifi.guest()->joinGame(11111, "Ada", "", "");
+        run(1s);
+    }
+
+    void startGame() {
+        openLobby();
+        host.wifi.host()->announceGame("regular");
+        run(3s);
+        ASSERT_THAT(host.take(), ElementsAre("ready"));
+    }
+
+    void join(const UdpSocket& socket, int playerID, int version = 2) {
+        const JoinBluetoothGame request("Bo", playerID, "", "", version);
+        socket.send(UDPCore::envelopeDatagram(request.name, "", &request), hostAddress);
+        run(100ms);
+    }
+
+    std::vector<int> roster() {
+        std::vector<int> ids;
+        for (const BTDevice& device : host.wifi.host()->guests())
+            ids.push_back(device.playerID);
+        return ids;
+    }
+
+    static std::vector<std::string> drain(const UdpSocket& socket) {
+        std::vector<std::string> texts;
+        while (const auto datagram = socket.receive())
+            texts.push_back(datagram->bytes);
+        return texts;
+    }
+
+    Platform::VirtualClock clock;
+    Platform::Random random{1};
+    Support::LoopbackNetwork network;
+    Platform::ScopedService<Platform::Clock> installedClock{clock};
+    Platform::ScopedService<Platform::Random> installedRandom{random};
+    Platform::ScopedService<Platform::LocalNetwork> installedNetwork{network};
+    const Platform::Endpoint hostAddress{network.own, 3311};
+    const UdpSocket stranger{{network.own, 0}};
+    Device host, guest, other;
+};
+
+TEST_F(Session, AWouldBeHostIsToldWhatStopsIt) {
+    const auto tryHosting = [&] {
+        other.wifi.init(true);
+        run(2s);
+        return other.take();
+    };
+    network.isConnected = false;
+    EXPECT_THAT(tryHosting(), ElementsAre("problem 0"));
+    network.isConnected = true;
+    {
+        const UdpSocket squatter(hostAddress);
+        EXPECT_THAT(tryHosting(), ElementsAre("problem 2"));
+    }
+    openLobby();
+    EXPECT_THAT(tryHosting(), ElementsAre("problem 1"));
+    host.wifi.destroy(false);
+    EXPECT_THAT(tryHosting(), IsEmpty());
+    EXPECT_NE(other.wifi.host(), nullptr);
+    EXPECT_THAT(guest.take(), ElementsAre("aborted"));
+}
+
+TEST_F(Session, TheLobbyAdmitsThreeGuestsWithIdsOfTheirOwn) {
+    openLobby();
+    for (const int id : {0, 9, -1})
+        join(stranger, id);
+    join(UdpSocket({"127.0.0.1", 0}), 11111);
+    EXPECT_THAT(roster(), ElementsAre(11111));
+
+    const UdpSocket third({network.own, 0}), fourth({network.own, 0});
+    join(stranger, 2);
+    join(third, 3);
+    join(fourth, 4);
+    EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
+    guest.wifi.destroy(false);
+    run(100ms);
+    host.wifi.host()->closeLobby();
+    join(fourth, 4);
+    EXPECT_THAT(roster(), ElementsAre(2, 3));
+}
+
+TEST_F(Session, TheStartIsRepeatedToTheSilentAndGoesAheadWithoutAQuitter) {
+    openLobby();
+    join(stranger, 2);
+    host.wifi.host()->announceGame("regular");
+    run(3s);
+    EXPECT_THAT(drain(stranger), AllOf(SizeIs(3), Each(StartsWith("bt_game_starting|||"))));
+    EXPECT_THAT(host.take(), IsEmpty());
+    stranger.send("leave|||quit", hostAddress);
+    run(1s);
+    EXPECT_THAT(host.take(), ElementsAre("ready", "left 2"));
+}
+
+TEST_F(Session, ACommandIsSentThreeTimesAndHoldsTheNextBack) {
+    openLobby();
+    join(stranger, 2);
+    host.wifi.host()->sendTo(2, Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    host.wifi.host()->sendTo(2, Commands::SHOOT_PLEASE, share(ShootPleaseCmd()));
+    run(100ms);
+    UdpSocket({network.own, 0}).send("ack_cmd|||1", hostAddress);
+    run(6500ms);
+    const auto wheel = StartsWith(std::string(Commands::WHEEL_PLEASE) + "|||1|||{");
+    EXPECT_THAT(drain(stranger), ElementsAre(wheel, wheel, wheel, StartsWith(Commands::SHOOT_PLEASE)));
+}
+
+TEST_F(Session, AnOlderGuestGetsCommandsWithoutIds) {
+    openLobby();
+    join(stranger, 2, 1);
+    host.wifi.host()->sendTo(2, Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    run(5s);
+    EXPECT_THAT(drain(stranger), ElementsAre(StartsWith(std::string(Commands::WHEEL_PLEASE) + "|||{")));
+}
+
+TEST_F(Session, ARequestArrivesOnceWithItsBars) {
+    startGame();
+    const ChatRoomRequestCmd chat("a|||b");
+    guest.wifi.guest()->sendToServer(chat.name, &chat);
+    run(2s);
+    EXPECT_THAT(host.take(), ElementsAre("11111 a|||b"));
+}
+
+TEST_F(Session, ForgedAndMalformedDatagramsChangeNothing) {
+    startGame();
+    const Platform::Endpoint guestAddress = host.wifi.host()->guests().at(0).connection;
+    const UdpSocket forger({"127.0.0.1", 0});
+    const JoinBluetoothGame rejoin("Eve", 11111, "", "", 2);
+    std::vector<std::string> samples{"leave|||quit", "game_aborted_by_host|||quit", "PONG|||pong!", "ack_cmd|||2",
+                                     UDPCore::envelopeDatagram(rejoin.name, "7", &rejoin)};
+    for (const PacketTypes* table : {&Commands::OpCodeToPacketType, &Commands::OpRequestCodeToPacketType}) {
+        for (const PacketType& type : *table)
+            samples.push_back(UDPCore::envelopeDatagram(type.name, "5", type.create().get()));
+    }
+
+    std::size_t heapWhenWarm = 0;
+    for (int sent = 0; sent < 100'000; ++sent) {
+        std::string bytes = samples[random.Next(int(samples.size()))];
+        for (int damage = random.Next(3); damage > 0 && !bytes.empty(); --damage)
+            bytes.replace(random.Next(int(bytes.size())), random.Next(9), random.Next(3), char(random.Next(256)));
+        forger.send(bytes, sent % 2 == 0 ? hostAddress : guestAddress);
+        if (sent % 100 == 0)
+            run(20ms);
+        if (sent == 20'000)
+            heapWhenWarm = mallinfo2().uordblks;
+    }
+    run(1s);
+    EXPECT_LT(mallinfo2().uordblks, heapWhenWarm + 500'000);
+    EXPECT_THAT(host.take(), IsEmpty());
+    EXPECT_THAT(guest.take(), IsEmpty());
+
+    host.wifi.host()->sendToParticipants(Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    run(1s);
+    EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
+}
+
+} // namespace
