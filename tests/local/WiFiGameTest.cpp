@@ -57,8 +57,10 @@ std::string finish(Game& game) {
     game.wait(20);
     BoardParts& board = game.controller<QuorbelScene>().parts();
     std::string report = board.table.boardID();
-    for (const auto& player : board.table.players)
+    for (const int id : {9, 100, 200}) {
+        const auto player = board.table.getPlayerByID(id);
         report += ' ' + player->username + " $" + std::to_string(player->money);
+    }
     for (int place = 0; place < board.table.board.size(); ++place)
         report += ',' + board.view.tiles.lookOf(place).ownerPicture;
     return report + '#' + std::to_string(rolls);
