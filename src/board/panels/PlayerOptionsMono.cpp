@@ -1,0 +1,66 @@
+#include "board/BoardParts.h"
+
+#include "foundation/FriendsService.h"
+#include "foundation/core/Texts.h"
+#include "foundation/dialogs/PopupManager.h"
+
+using FireSocket::Packets::RequestFriendship;
+
+namespace {
+// Time for the other player to answer a friend request.
+constexpr int ANSWER_SECS = 30;
+} // namespace
+
+PlayerOptionsMono::PlayerOptionsMono(BoardParts& board) : BoardPart(board, "PlayerOptions") {
+    offer("AddFriend", "add", false);
+    offer("RemoveFriend", "remove", true);
+    offer("BlockPlayer", "block", true);
+    offer("UnblockPlayer", "unblock", false);
+}
+
+void PlayerOptionsMono::offer(const char* button, const std::string& action, bool needsConfirmation) {
+    onClick(button, [this, action, needsConfirmation] {
+        onClose();
+        if (!needsConfirmation)
+            return requestAction(action, m_targetID);
+        PopupManager::instance().ask(Texts::get("Are you sure ?"), [this, action, playerID = m_targetID](int answer) {
+            if (answer == 0)
+                requestAction(action, playerID);
+        });
+    });
+}
+
+void PlayerOptionsMono::onPlayerOptionsClick(const TableState::Player& player) {
+    if (!table.isOnline())
+        return board.info.showInventory(player);
+    const bool isSecondTap = isOpen() && m_targetID == player.playerID;
+    onClose();
+    const int myID = table.model.accountID;
+    if (isSecondTap || myID == 0 || player.playerID == myID || player.playerID < 0)
+        return;
+    if (!board.friends.friendsLoaded())
+        board.friends.loadFriends();
+    else if (!board.friends.blocksLoaded())
+        board.friends.loadBlocks();
+    else
+        show(player);
+}
+
+void PlayerOptionsMono::show(const TableState::Player& targetPlayer) {
+    m_targetID = targetPlayer.playerID;
+    node().set("isFriend", board.friends.containsFriend(m_targetID));
+    node().set("isBlocked", board.friends.isBlocked(m_targetID));
+    node().set("seat", board.seats.panelOf(targetPlayer));
+    node().show();
+}
+
+void PlayerOptionsMono::requestAction(const std::string& action, int playerID) {
+    FriendsService::requestAction(*this, action, playerID, [this, action, playerID] {
+        board.friends.loadFriends();
+        board.friends.loadBlocks();
+        if (const auto server = table.model.connection.get(); server && action == "add") {
+            server->Send(RequestFriendship::name, RequestFriendship(playerID));
+            board.friends.RefreshAfter(ANSWER_SECS);
+        }
+    });
+}

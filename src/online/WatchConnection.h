@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// The second connection to the game server, over which the board scene watches a room. Main thread.
+namespace WatchConnection {
+
+/// Ends the one in ModelLocator::watchConnection and connects a new one.
+void open();
+bool isConnected();
+/// Opens the board scene as a watcher. An empty board id is "regular".
+void watch(int roomID, const std::string& boardID);
+
+} // namespace WatchConnection
