@@ -4,14 +4,18 @@
 #include "app/RulesScene.h"
 #include "board/QuorbelScene.h"
 #include "foundation/Language.h"
+#include "foundation/Mailboxes.h"
 #include "local/BluetoothScene.h"
 #include "local/PassToPlayScene.h"
 #include "local/SoloScene.h"
 #include "meta/outreach/PlexaDeeplinks.h"
+#include "online/social/FriendsGameScene.h"
+#include "online/social/TournamentOverMono.h"
 
 namespace {
 
 void addScenes(Ui::Stage& stage) {
+    stage.addScene<FriendsGameScene>("FriendsGameScene");
     stage.addScene<InitScene>("InitScene");
     stage.addScene<RulesScene>("RulesScene");
     stage.addScene<BluetoothScene>("BluetoothScene");
@@ -44,6 +48,7 @@ Application::Application(Ui::Stage::Drawing drawing) : m_stage(drawing) {
     // Until a language is chosen; without texts, placeholders would stay unfilled.
     Language::load("EN");
     addScenes(m_stage);
+    TournamentsMailbox::showRanking = TournamentOverMono::show;
     m_stage.loadScene("InitScene");
 }
 

@@ -10,9 +10,11 @@
 #include "board/panels/AuctionPanel.h"
 #include "board/panels/ChatPanel.h"
 #include "board/panels/ForSalePanel.h"
+#include "board/panels/FriendsCache.h"
 #include "board/panels/GameOverPanel.h"
 #include "board/panels/InfoPanels.h"
 #include "board/panels/Notices.h"
+#include "board/panels/PlayerOptionsMono.h"
 #include "board/panels/RussianRoulette.h"
 #include "board/panels/SidePanels.h"
 #include "board/panels/TradePanel.h"
@@ -59,6 +61,8 @@ struct BoardParts {
     WheelOfFortuneRotor wheel{*this};
     RussianRoulette roulette{*this};
     ChatPanel chat{*this};
+    FriendsCache friends{scene};
+    PlayerOptionsMono playerOptions{*this};
     GameOverPanel gameOver{*this};
     SidePanels sidePanels{*this};
     AchievementPopups achievementsHolder{scene.find("AchievementsPanel")};

@@ -82,6 +82,7 @@ GameScreen {
     }
     OptionsMenu { x: 118; y: 10 }
 
+    PlayerOptions {}
     InventoryPanel {}
     InfoMenu {}
     ChatPanel {}

@@ -61,6 +61,8 @@ void onConnect(bool isReconnect) {
 
 void onDisconnected(bool /*isReconnect*/) {
     Utils::trace("[INFO] onDisconnected");
+    // The answer to a friends game went with the connection.
+    model().friendWaiting = false;
     if (!inLobby())
         return Scenes::Load("LoggedLobbyScene");
     LobbyMailbox::cancelSeekTimer();

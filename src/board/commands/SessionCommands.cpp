@@ -99,6 +99,10 @@ void onStart(BoardParts& board, const StartCmd& start) {
     }
     seatPlayers(board);
     board.info.setInfoMenu();
+    if (table.isOnline()) {
+        board.friends.loadFriends();
+        board.friends.loadBlocks();
+    }
     SoundUtils::instance().playMusic(SoundUtils::MUSIC);
     board.scene.find("LoadingCanvas").hide();
 }
@@ -121,6 +125,8 @@ void onUserLeft(BoardParts& board, const UserLeftCmd& left) {
 }
 
 void onChat(BoardParts& board, const ChatRoomCmd& line) {
+    if (board.friends.isBlocked(line.sender))
+        return;
     if (const auto sender = board.table.getPlayerByID(line.sender); sender && !line.message.isNull())
         board.chat.say(*sender, line.message);
 }

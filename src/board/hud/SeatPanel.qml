@@ -39,6 +39,7 @@ TapArea {
 
             Picture { x: -4; y: -8; size: 24; picture: seat.flag }
             Picture { x: -5; y: 40; size: 24; picture: seat.platform }
+            TapArea { objectName: "OptionsArea"; anchors.fill: parent }
         }
         Picture {
             anchors { horizontalCenter: avatar.right; bottom: avatar.bottom; bottomMargin: -4 }

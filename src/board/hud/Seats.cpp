@@ -35,6 +35,7 @@ void Seats::add(TableState::Player& player) {
         panel.find("AvatarImage").setPicture("Images/player/robot");
     LoadImage::of(panel.find("AvatarImage")).loadAvatar(player.avatar);
     onClick(panel, [this, &player] { board.info.showInventory(player); });
+    onClick(panel.find("OptionsArea"), [this, &player] { board.playerOptions.onPlayerOptionsClick(player); });
     setPlayerMoney(player, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "board/modes/OnlineGame.h"
 
+#include "foundation/FriendsService.h"
 #include "foundation/LoadImage.h"
 #include "foundation/Mailboxes.h"
 #include "foundation/Scenes.h"
@@ -107,13 +108,19 @@ void OnlineGame::handleLobbyCommand(const Packet& packet) {
     } else if (answer && answer->accept) {
         board.SetStatus(
             Texts::get("[username] accepted your friend request", {{"username", answer->fromPlayerNickname}}));
+        board.friends.loadFriends();
     }
 }
 
 void OnlineGame::onAcceptFriendRequest(bool accept) const {
     friendRequestMenu.hide();
-    if (const auto server = model.connection.get())
-        server->Send(ReplyFriendship::name, ReplyFriendship(m_wouldBeFriendID, accept));
+    const auto server = model.connection.get();
+    if (!server)
+        return;
+    server->Send(ReplyFriendship::name, ReplyFriendship(m_wouldBeFriendID, accept));
+    FriendsService::reportAction(board.friends, accept ? "approve" : "disapprove", m_wouldBeFriendID);
+    if (accept)
+        board.friends.RefreshAfter(2);
 }
 
 std::optional<std::string> OnlineGame::leaveWarning() const {

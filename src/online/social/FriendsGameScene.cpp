@@ -10,6 +10,8 @@
 #include "online/social/FriendPlayerItemMono.h"
 #include "protocol/Commands.h"
 
+#include <algorithm>
+
 using namespace FireSocket::Packets;
 
 namespace {
@@ -98,8 +100,8 @@ void FriendsGameScene::onFriends(const JsonNode& list) {
             continue;
         addFriendRow(data);
         if (!data.isFriendRequest && !data.isBlocked)
-            myVarloFBFriends.push_back(
-                std::make_shared<GameFriend>(GameFriend{.id = data.id, .name = data.name, .avatarURL = data.avatarURL}));
+            myVarloFBFriends.push_back(std::make_shared<GameFriend>(
+                GameFriend{.id = data.id, .name = data.name, .avatarURL = data.avatarURL}));
     }
     find("NewFriendsImage").setShown(hasRequests);
     node().set("phase", list.exists() ? "shown" : "failed");

@@ -54,8 +54,8 @@ void Top100Mono::loadList() {
     listLoaded = false;
     holder.destroyChildren();
     node().set("phase", "loading");
-    WWWClient client(this,
-                     Config::WEB_URL + (currentTab == TOP_100 ? Config::TOP100_URL : Config::RANKINGS_URL + currentTab));
+    WWWClient client(this, Config::WEB_URL +
+                               (currentTab == TOP_100 ? Config::TOP100_URL : Config::RANKINGS_URL + currentTab));
     client.Timeout = TIMEOUT_SECS;
     client.OnDone = [this](const WebReply& reply) { onListReply(JsonNode::tryParse(reply.text)); };
     client.onFailOrTimeout([this](const WebReply&) { onListReply({}); });
@@ -75,12 +75,12 @@ void Top100Mono::invalidateList(const JsonNode& players) const {
     const std::string& myNickname = ModelLocator::getInstance().selfPlayerInfo.nickname;
     for (std::size_t i = 0; i < std::min(players.size(), MAX_ROWS); ++i) {
         const JsonNode& player = players.at(i);
-        const Ui::Node row =
-            holder.instantiate("Top100Item", {{"rank", static_cast<int>(i + 1)},
-                                              {"nickname", player["nickname"].asText()},
-                                              {"isMine", player["nickname"].asText() == myNickname},
-                                              {"platform", platformPicture(player["at"].asText())},
-                                              {"score", player[currentTab == TOP_100 ? "elo_points" : "wins"].asText()}});
+        const Ui::Node row = holder.instantiate(
+            "Top100Item", {{"rank", static_cast<int>(i + 1)},
+                           {"nickname", player["nickname"].asText()},
+                           {"isMine", player["nickname"].asText() == myNickname},
+                           {"platform", platformPicture(player["at"].asText())},
+                           {"score", player[currentTab == TOP_100 ? "elo_points" : "wins"].asText()}});
         LoadImage::of(row.find("Avatar")).loadAvatar(player["avatar_thumb"].asText());
     }
 }

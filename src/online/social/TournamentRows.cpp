@@ -6,6 +6,7 @@
 #include "foundation/widgets/ListRows.h"
 #include "platform/ui/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 
