@@ -78,6 +78,12 @@ void SinglePlayerServer::setBluetoothPlayers(const std::vector<WiFiDevice>& devi
     seatPlayers(std::move(players));
 }
 
+void SinglePlayerServer::formTeams() {
+    const auto guard = lock();
+    m_roster.formTeams(m_options.startMoney);
+    m_options.rules.isTeams = m_roster.hasTeams();
+}
+
 void SinglePlayerServer::setPlayerPawns(const std::vector<std::string>& pawns) {
     const auto guard = lock();
     for (int seat = 0; seat < m_roster.size() && seat < std::ssize(pawns); ++seat)

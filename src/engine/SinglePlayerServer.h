@@ -26,6 +26,8 @@ public:
 
     /// Before the start of a Wi-Fi game: the host's own device first, then the guests.
     void setBluetoothPlayers(const std::vector<WiFiDevice>& devices);
+    /// After setBluetoothPlayers: neighbours become team-mates, as they do on one device.
+    void formTeams();
     /// Before the start of a pass-and-play game, in seat order.
     void setPlayerPawns(const std::vector<std::string>& pawns);
 

@@ -1,0 +1,47 @@
+#include "support/online/StandIns.h"
+
+#include "foundation/ModelLocator.h"
+#include "foundation/core/Utils.h"
+
+namespace Support {
+
+StandIns::StandIns(Game& game) : m_game(game) {
+    game.beforeFrame = [this] { server.pump(); };
+}
+
+// The connections go first, or they would report the end of the server.
+StandIns::~StandIns() {
+    m_game.beforeFrame = [] {};
+    ModelLocator::getInstance().connection = nullptr;
+    ModelLocator::getInstance().watchConnection = nullptr;
+}
+
+void StandIns::logIn(const std::string& nickname, int coins) {
+    ModelLocator& model = ModelLocator::getInstance();
+    model.selfPlayerInfo = {.id = OWN_ID, .nickname = nickname, .role = ModelLocator::ROLE_REGISTERED};
+    model.accountID = OWN_ID;
+    model.numCoins = coins;
+    web.setCoins(OWN_ID, coins);
+    m_game.open("LoggedLobbyScene");
+    await([this] { return server.isOnline(OWN_ID); });
+    m_game.finishWebRequests();
+}
+
+RemotePlayer& StandIns::addPlayer(const std::string& nickname) {
+    RemotePlayer& player = m_players.emplace_back(201 + static_cast<int>(m_players.size()), nickname);
+    if (!eventually([&] { return server.isOnline(player.id); }))
+        throw std::runtime_error(nickname + " was not let in");
+    return player;
+}
+
+void StandIns::await(const Game::Condition& condition) {
+    if (!m_game.waitForNetwork(condition))
+        throw std::runtime_error("waited in vain in " + Scenes::currentSceneName() + "\n" + Utils::traceTexts(3000));
+}
+
+void StandIns::awaitScene(const std::string& sceneName) {
+    await([&] { return Scenes::currentSceneName() == sceneName && !m_game.stage().isChangingScene(); });
+    m_game.frame();
+}
+
+} // namespace Support
