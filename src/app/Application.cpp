@@ -9,6 +9,10 @@
 #include "local/PassToPlayScene.h"
 #include "local/SoloScene.h"
 #include "meta/outreach/PlexaDeeplinks.h"
+#include "online/account/OnlineScene.h"
+#include "online/account/ProfileScene.h"
+#include "online/account/RegisterScene.h"
+#include "online/lobby/LoggedLobbyScene.h"
 #include "online/social/FriendsGameScene.h"
 #include "online/social/TournamentOverMono.h"
 
@@ -22,6 +26,10 @@ void addScenes(Ui::Stage& stage) {
     stage.addScene<QuorbelScene>("QuorbelScene");
     stage.addScene<SoloScene>("SoloScene");
     stage.addScene<PassToPlayScene>("PassToPlayScene");
+    stage.addScene<OnlineScene>("OnlineScene");
+    stage.addScene<RegisterScene>("RegisterScene");
+    stage.addScene<LoggedLobbyScene>("LoggedLobbyScene");
+    stage.addScene<ProfileScene>("ProfileScene");
 }
 
 Ui::Routine follow(Ui::Stage& stage, std::string link) {

@@ -20,14 +20,13 @@ struct LobbyMailbox {
     static inline std::atomic<bool> pendingOverride = false;
     static inline std::atomic<bool> pendingCoinsUpdate = false;
     static inline std::atomic<bool> UPDATE_TOUR_TABLES = false;
-    static inline std::atomic<int> pendingJoinedRoomID = 0;
 
     /// The progress of the search for a quick game.
-    static inline std::atomic<bool> seeking = false;
-    static inline std::atomic<int> seekSeconds = 0;
+    static inline std::atomic<bool> seekingRoom = false;
+    static inline std::atomic<int> elapsedSecs = 0;
     static void cancelSeekTimer() {
-        seekSeconds = 0;
-        seeking = false;
+        elapsedSecs = 0;
+        seekingRoom = false;
     }
 };
 

@@ -135,7 +135,6 @@ void OnlineGame::leaveGame() {
         model.watchConnection = nullptr;
         return;
     }
-    LobbyMailbox::pendingJoinedRoomID = 0;
     if (const auto server = model.connection.get())
         server->Send(Leave::name, Leave(model.roomID));
     else

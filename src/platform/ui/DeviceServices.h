@@ -70,7 +70,7 @@ public:
     struct Result {
         enum class Status { SignedIn, Cancelled, Faulted } status = Status::Faulted;
         std::string error;
-        std::string userID, displayName, email, imageURL, idToken;
+        std::string userID, displayName, familyName, email, imageURL, idToken;
     };
 
     virtual ~SocialSignIn() = default;

@@ -1,6 +1,7 @@
 #include "platform/ui/Picture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -32,6 +33,12 @@ Picture Picture::decode(std::string_view bytes) {
     if (reader.size().width() > MAX_SIDE || reader.size().height() > MAX_SIDE)
         return {};
     return Picture(reader.read());
+}
+
+Picture Picture::fromFile(const std::string& path) {
+    constexpr qint64 LARGEST_FILE = 64 << 20;
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? decode(file.read(LARGEST_FILE).toStdString()) : Picture();
 }
 
 Picture Picture::filled(int width, int height, Color color) {

@@ -18,6 +18,7 @@ public:
 
     /// Empty unless the bytes are a PNG, JPEG or GIF of a sane size.
     static Picture decode(std::string_view bytes);
+    static Picture fromFile(const std::string& path);
     static Picture filled(int width, int height, Color color);
 
     explicit operator bool() const { return m_image != nullptr; }

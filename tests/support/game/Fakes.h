@@ -3,6 +3,7 @@
 #include "platform/ui/Audio.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/DeviceServices.h"
+#include "platform/ui/Keyring.h"
 #include "platform/ui/Picture.h"
 
 #include <vector>
@@ -34,6 +35,12 @@ struct FakeDesktop final : Ui::Desktop {
     std::vector<std::string> opened;
     std::string clipboardText;
     Ui::Picture clipboardPicture;
+};
+
+/// A computer without a keyring.
+struct NoKeyring final : Ui::Keyring {
+    void writeToSystem(const std::string&, const std::string&) override {}
+    void readFromSystem(const std::string&, const Callback& done) override { done(""); }
 };
 
 struct FakeAdvertising final : Ui::Advertising {

@@ -86,6 +86,7 @@ public:
     Platform::Random random;
     Platform::Preferences preferences;
     LoopbackNetwork network;
+    NoKeyring keyring;
     FakeAudio audio;
     FakeDesktop desktop;
     FakeAdvertising advertising;
@@ -97,6 +98,7 @@ private:
     Platform::ScopedService<Platform::Random> m_random{random};
     Platform::ScopedService<Platform::Preferences> m_preferences{preferences};
     Platform::ScopedService<Platform::LocalNetwork> m_network{network};
+    Platform::ScopedService<Ui::Keyring> m_keyring{keyring};
     Platform::ScopedService<Ui::Audio> m_audio{audio};
     Platform::ScopedService<Ui::Desktop> m_desktop{desktop};
     Platform::ScopedService<Ui::Advertising> m_advertising{advertising};

@@ -1,0 +1,217 @@
+#include "online/lobby/LoggedLobbyScene.h"
+
+#include "foundation/CoarseLocation.h"
+#include "foundation/LoadImage.h"
+#include "foundation/Scenes.h"
+#include "meta/achievements/AchievementsManager.h"
+#include "meta/outreach/VarloPushNot.h"
+#include "online/WatchConnection.h"
+#include "online/account/AccountTexts.h"
+#include "online/lobby/TournamentTables.h"
+#include "online/rooms/JoinErrors.h"
+#include "platform/core/Preferences.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Stage.h"
+#include "protocol/Commands.h"
+
+using namespace FireSocket::Packets;
+using std::to_string;
+
+namespace {
+
+constexpr int SEEK_ROOM_TIMEOUT_S = 30;
+constexpr double FIRST_TABLES_REQUEST = 2;
+constexpr double TABLES_INTERVAL = 30;
+constexpr double OVERRIDE_NOTICE_TIME = 3;
+
+} // namespace
+
+LoggedLobbyScene::LoggedLobbyScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
+    setupUI();
+    realInit();
+    startRoutine(askForTourTables());
+}
+
+void LoggedLobbyScene::setupUI() {
+    const auto onCoinsClick = [this] {
+        if (admits(true))
+            coinsPanel.show();
+    };
+    shops.sellOnline(onCoinsClick);
+    onClick("CoinsButton", onCoinsClick);
+    onClick("StartButton", [this] { startSeeking(); });
+    onClick("StartGameCanvas/CancelButton", [this] { onCancelClick(true); });
+    onClick("ShowRoomsButton", [] { Scenes::Load("DesktopRoomsScene"); });
+    onClick("CreateRoomButton", [] { Scenes::Load("CreateRoomScene"); });
+    onClick("FriendsGameButton", [this] {
+        if (admits(false))
+            Scenes::Load("FriendsGameScene");
+    });
+    onClick("ProfileButton", [this] {
+        if (admits(true))
+            Scenes::Load("ProfileScene");
+    });
+    onClick("RanksImage", [this] { ranksPanel.show(); });
+    onClick("TournamentsImage", [this] { tournamentsPanel.show(); });
+    onClick("DiscordButton", [] {
+        Ui::desktop().openURL(Texts::lang() == "ZH" ? Config::DISCORD_CHINA_CHANNEL : Config::DISCORD_GLOBAL_CHANNEL);
+    });
+    onClick("ExitButton", [] { Ui::Stage::current().quit(); });
+    find("CoinsButton").setShown(Config::ANDROID_STORE == "google" || Config::ANDROID_STORE == "amazon");
+    find("VersionText").setText(versionLine(model.selfPlayerInfo));
+}
+
+bool LoggedLobbyScene::admits(bool appleGuestsToo) {
+    if (!model.selfPlayerInfo.isGuest() || (appleGuestsToo && Config::OS == "apple"))
+        return true;
+    popups.ShowPopup(Texts::get("Guests cant access profile menu. Please register"));
+    return false;
+}
+
+void LoggedLobbyScene::realInit() {
+    const SelfPlayerInfo& self = model.selfPlayerInfo;
+    Platform::Preferences& preferences = Platform::preferences();
+    if (preferences.getInt("online_player_id") == 0 && self.id > 0 && self.nickname.find("Guest") == std::string::npos)
+        preferences.setInt("online_player_id", self.id);
+    Varlo::server::AchievementsManager::tryGiveCoins();
+    VarloPushNot::Login(self.id, self.nickname, self.externalID);
+
+    find("ProfileButton/NicknameText").setText(self.nickname);
+    LoadImage::of(find("ProfileButton/AvatarImage")).loadAvatar(freshAvatar(self, 1, 9999998));
+    setNumCoins(model.numCoins);
+    showState("init");
+    startRoutine(connect());
+
+    if (Config::ALWAYS_SHOW_ADS && Scenes::getFlag("showAds") && (Config::OS == "android" || Config::OS == "apple"))
+        Ui::advertising().showFullScreen();
+    loadNumTournaments();
+}
+
+Ui::Routine LoggedLobbyScene::connect() {
+    ModelLocator::Connection server = model.connection.get();
+    if (!server) {
+        // Connecting blocks, so the screen is drawn first.
+        co_await Ui::nextFrame();
+        co_await Ui::nextFrame();
+        server = model.createConnection();
+        server->Connect();
+    }
+    m_joinHandler = server->RegisterPacketHandler(Commands::JOIN_TABLE_RESPONSE,
+                                                  [this](const Packet& packet) { m_joinResponses.Add(packet); });
+    if (server->isConnected())
+        pendingState = "logged";
+}
+
+void LoggedLobbyScene::loadNumTournaments() {
+    WWWClient www(this, Config::WEB_URL + Config::GET_NUM_TOURNAMENTS);
+    www.Timeout = 8;
+    www.OnDone = [this](const WebReply& reply) { node().set("numTournaments", Utils::parseInt(reply.text)); };
+    www.Request();
+}
+
+Ui::Routine LoggedLobbyScene::askForTourTables() {
+    for (double pause = FIRST_TABLES_REQUEST;; pause = TABLES_INTERVAL) {
+        co_await Ui::wait(pause);
+        if (const auto server = model.connection.get())
+            server->Send(GetTablesRequest::name, GetTablesRequest(true));
+    }
+}
+
+void LoggedLobbyScene::send(const char* cmdName) const {
+    if (const auto server = model.connection.get())
+        server->Send(cmdName);
+}
+
+void LoggedLobbyScene::VarloUpdate() {
+    VarloBehaviour::VarloUpdate();
+    if (Ui::Stage::current().isChangingScene())
+        return;
+    if (const std::string state = pendingState.take(); !state.empty()) {
+        showState(state);
+        if (state == "logged")
+            WatchConnection::open();
+    }
+    if (pendingOverride.exchange(false))
+        onOverride();
+    if (pendingCoinsUpdate.exchange(false))
+        setNumCoins(model.numCoins);
+    followInvitation();
+    if (const auto packet = m_joinResponses.TakeFirst(); packet && packet->as<JoinTableResponseCmd>())
+        onJoinTableResponse(*packet->as<JoinTableResponseCmd>());
+    if (UPDATE_TOUR_TABLES.exchange(false) && !model.tournamentTables.empty())
+        invalidateTournaments(*this, find("TournamentTables"));
+}
+
+// The invitation waits until there is a connection to send it on.
+void LoggedLobbyScene::followInvitation() {
+    const auto server = model.connection.get();
+    if (MenuMailbox::loginToRoomID > 0 && server && server->isConnected())
+        server->Send(JoinTable::name,
+                     JoinTable(std::exchange(MenuMailbox::loginToRoomID, 0), "join", Config::INVITE_PASSWORD));
+}
+
+void LoggedLobbyScene::onJoinTableResponse(const JoinTableResponseCmd& response) {
+    if (const std::string refusal = joinErrorText(response.errorCode); !refusal.empty()) {
+        popups.ShowPopup(refusal);
+    } else if (response.errorCode == 0 && response.joined == "waiting" && response.roomID > 0) {
+        Utils::trace("ON AUTO JOIN RESPONSE " + to_string(response.roomID));
+        Scenes::Load("WaitingOpenScene", {{"roomID", to_string(response.roomID)}});
+    }
+}
+
+void LoggedLobbyScene::startSeeking() {
+    startRoutine(CoarseLocation::GetLocation());
+    send("find room");
+    showState("start");
+    elapsedSecs = 0;
+    seekingRoom = true;
+    m_seek.stop();
+    m_seek = startRoutine(countSeekingTime());
+    ModelLocator::clearBanner();
+    ModelLocator::showBanner(false);
+}
+
+Ui::Routine LoggedLobbyScene::countSeekingTime() {
+    for (; elapsedSecs < SEEK_ROOM_TIMEOUT_S; ++elapsedSecs) {
+        find("ProgressSlider").set("fillAmount", double(elapsedSecs) / SEEK_ROOM_TIMEOUT_S);
+        co_await Ui::wait(1);
+        if (!seekingRoom)
+            co_return;
+    }
+    cancelSeekTimer();
+    showState("logged");
+}
+
+void LoggedLobbyScene::onCancelClick(bool clearBanners) {
+    send("dont find room");
+    cancelSeekTimer();
+    if (clearBanners)
+        ModelLocator::clearBanner();
+    showState("logged");
+}
+
+void LoggedLobbyScene::onOverride() {
+    const auto toLogin = [] { Scenes::Load("OnlineScene", {{"dontLogin", "true"}}); };
+    popups.ShowPopup(Texts::get("You were logged in from another computer. Disconnecting"), [=](int) { toLogin(); });
+    onCancelClick(false);
+    model.logout();
+    model.watchConnection = nullptr;
+    after(OVERRIDE_NOTICE_TIME, toLogin);
+}
+
+void LoggedLobbyScene::onBackClick() {
+    onCancelClick(true);
+    stopRoutines();
+    model.logout();
+    model.watchConnection = nullptr;
+    if (Config::OS == "steam" || Config::OS == "desktop")
+        Scenes::Load("InitScene");
+    else
+        Scenes::Load("OnlineScene", {{"dontLogin", "true"}});
+}
+
+void LoggedLobbyScene::OnSceneExit() {
+    Utils::trace("ON SCENE EXIT !!!");
+    send("dont find room");
+    cancelSeekTimer();
+}
