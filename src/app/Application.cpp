@@ -13,6 +13,10 @@
 #include "online/account/ProfileScene.h"
 #include "online/account/RegisterScene.h"
 #include "online/lobby/LoggedLobbyScene.h"
+#include "online/rooms/CastScene.h"
+#include "online/rooms/CreateRoomScene.h"
+#include "online/rooms/ShowRoomsSceneDesktop.h"
+#include "online/rooms/WaitingOpenScene.h"
 #include "online/social/FriendsGameScene.h"
 #include "online/social/TournamentOverMono.h"
 
@@ -30,6 +34,10 @@ void addScenes(Ui::Stage& stage) {
     stage.addScene<RegisterScene>("RegisterScene");
     stage.addScene<LoggedLobbyScene>("LoggedLobbyScene");
     stage.addScene<ProfileScene>("ProfileScene");
+    stage.addScene<ShowRoomsSceneDesktop>("DesktopRoomsScene");
+    stage.addScene<CreateRoomScene>("CreateRoomScene");
+    stage.addScene<WaitingOpenScene>("WaitingOpenScene");
+    stage.addScene<CastScene>("CastScene");
 }
 
 Ui::Routine follow(Ui::Stage& stage, std::string link) {

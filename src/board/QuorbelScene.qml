@@ -96,6 +96,7 @@ GameScreen {
     ExtrasPanel {}
     CoinsPanel {}
     BugReportPanel {}
+    CastPanel {}
 
     Panel {
         objectName: "FriendRequest"

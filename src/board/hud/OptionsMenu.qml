@@ -27,6 +27,7 @@ Panel {
         Entry { objectName: "ViewButton"; glyph: "cube"; text: qsTr("2D / 3D") }
         Entry { objectName: "SaveButton"; tone: Theme.leaf; glyph: "save"; text: qsTr("SAVE") }
         Entry { objectName: "ExtrasButton"; tone: Theme.tangerine; glyph: "smile"; text: qsTr("EXTRAS") }
+        Entry { objectName: "CastButton"; tone: Theme.teal; glyph: "tv"; text: qsTr("WATCH ON TV") }
         Entry { objectName: "BugButton"; tone: Theme.coral; glyph: "bug"; text: qsTr("REPORT BUG") }
     }
 }

@@ -6,13 +6,22 @@
 
 SidePanels::SidePanels(BoardParts& board)
     : BoardPart(board, "OptionsMenu"), extrasPanel(board.scene.find("ExtrasPanel")),
-      coinsPanel(board.scene.find("CoinsPanel")), bugPanel(board.scene.find("BugReportPanel")) {
+      coinsPanel(board.scene.find("CoinsPanel")), bugPanel(board.scene.find("BugReportPanel")),
+      castPanel(board.scene.find("CastPanel")) {
     extrasPanel.sendGameCallback = [&board](const auto& joke) { board.sendGame(joke); };
     extrasPanel.coinsMenuCallback = [this] { showCoinsPanel(); };
     onClick("BugButton", [this] { onBugClick(); });
     onClick("ExtrasButton", [this] { onExtrasClick(); });
-    find("ExtrasButton").setShown(table.isOnline());
-    find("ExtrasButton").setEnabled(!TableState::isWatch());
+    onClick("CastButton", [this] { onCastClick(); });
+    for (const char* name : {"ExtrasButton", "CastButton"}) {
+        find(name).setShown(table.isOnline());
+        find(name).setEnabled(!TableState::isWatch());
+    }
+}
+
+void SidePanels::onCastClick() {
+    node().hide();
+    castPanel.onShow();
 }
 
 void SidePanels::onBugClick() {

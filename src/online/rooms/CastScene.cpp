@@ -1,0 +1,42 @@
+#include "online/rooms/CastScene.h"
+
+#include "foundation/Scenes.h"
+#include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
+#include "online/WatchConnection.h"
+
+namespace {
+
+// Connecting holds the frame, so the notice gets time to be drawn first.
+constexpr double NOTICE_SECONDS = 0.1;
+
+} // namespace
+
+CastScene::CastScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
+    onClick("WatchButton", [this] { joinWatchRoom(); });
+    on(m_codeField, "accepted", [this] { joinWatchRoom(); });
+    after(NOTICE_SECONDS, [this] { connect(); });
+}
+
+void CastScene::connect() {
+    WatchConnection::open();
+    find("ConnectCanvas").hide();
+    if (!WatchConnection::isConnected())
+        return popups.ShowPopup(Texts::get("Connection failed. Please try again"), [this](int) { onBackClick(); });
+    find("WatchPanel").show();
+    m_codeField.focus();
+}
+
+// The first digit counts the board from 1; the rest is the room.
+void CastScene::joinWatchRoom() {
+    const std::string code = m_codeField.text();
+    const int board = Utils::parseInt(code) == 0 ? 0 : Utils::parseInt(code.substr(0, 1));
+    if (board < 1 || board > std::ssize(Catalog::gameTypes))
+        return popups.ShowPopup(Texts::get("Invalid code or the game room does not exist!"));
+    WatchConnection::watch(Utils::parseInt(code.substr(1)), Catalog::gameTypes[board - 1]);
+}
+
+void CastScene::onBackClick() {
+    model.watchConnection = nullptr;
+    Scenes::Load("InitScene");
+}
