@@ -226,7 +226,8 @@ void SocialService::addPlayer(const Player& player) {
 
 SocialService::Player SocialService::player(int id) const {
     const std::lock_guard lock(m_books->mutex);
-    return m_books->players.at(id);
+    const auto found = m_books->players.find(id);
+    return found == m_books->players.end() ? Player() : found->second;
 }
 
 std::string SocialService::act(int myID, const std::string& action, int otherID) {
@@ -251,7 +252,8 @@ void SocialService::put(const Tournament& tournament) {
 
 SocialService::Tournament SocialService::tournament(int id) const {
     const std::lock_guard lock(m_books->mutex);
-    return m_books->tournaments.at(id);
+    const auto found = m_books->tournaments.find(id);
+    return found == m_books->tournaments.end() ? Tournament() : found->second;
 }
 
 } // namespace Support

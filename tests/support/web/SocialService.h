@@ -39,6 +39,7 @@ public:
     explicit SocialService(WebServer& server);
 
     void addPlayer(const Player& player);
+    /// A blank one for an unknown id.
     Player player(int id) const;
 
     /// As if `myID` had sent that action: "add", "approve", "block"... Gives the reply.
@@ -48,6 +49,7 @@ public:
 
     /// Adds it, or replaces the one with its id.
     void put(const Tournament& tournament);
+    /// A blank one for an unknown id.
     Tournament tournament(int id) const;
 
     /// Undoes the routes that a test has laid over the service's own.
