@@ -105,7 +105,7 @@ TEST_F(FriendsGame, AFriendWhoIsPlayingCanBeWatched) {
     const int roomID = server.openRoom({.maxPlayers = 2, .roomGameTypeID = "FancyBoard", .startMoney = 2000});
     server.seat(roomID, ayo.id);
     server.seat(roomID, meet("Bo").id);
-    await([&] { return !ayo.received("start").empty(); });
+    ASSERT_TRUE(Support::eventually([&] { return !ayo.received("start").empty(); }));
     openScreen();
     awaitState("Ayo", "busy");
     EXPECT_FALSE(find("WatchButton").isShown());

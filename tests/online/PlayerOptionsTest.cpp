@@ -32,11 +32,13 @@ protected:
     // Lines arrive in order, so Bo's marks the end of what Ayo said.
     bool isHeard(const std::string& line) {
         const std::size_t before = bo.received("chat room msg").size();
+        click("ChatButton");
         ayo.say(line);
         await([&] { return bo.received("chat room msg").size() > before; });
         bo.say("after " + line);
         await([&] { return find("ChatPanel/Lines").text().find("Bo: after " + line) != std::string::npos; });
         await([&] { return bo.received("chat room msg").size() > before + 1; });
+        click("ChatPanel/CloseImage");
         return find("ChatPanel/Lines").text().find("Ayo: " + line) != std::string::npos;
     }
 

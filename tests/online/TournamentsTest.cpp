@@ -55,7 +55,7 @@ TEST_F(Tournaments, RunFromJoiningToTheFinalRanking) {
     EXPECT_EQ(find("GameOverPanel/Rows").children().at(0).get("username").toString(), names.at(0));
     EXPECT_EQ(column("TournamentOver/HolderImage", "Nickname"), names);
     EXPECT_THAT(column("TournamentOver/HolderImage", "CoinsCreditsVal"), ElementsAre("60", "30"));
-    EXPECT_THAT(audio.played, Contains("tournament_over"));
+    EXPECT_THAT(audio.played, Contains("Sounds/tournament_over"));
     click("TournamentOver/CloseImage");
     EXPECT_FALSE(find("TournamentOver").isShown());
 
@@ -76,8 +76,10 @@ TEST_F(Tournaments, RowsShowWhatTheServersSay) {
                 .startsIn = 90000,
                 .maxPlayers = 2,
                 .players = {OWN_ID, 12}});
-    social.put({.id = 4, .rules = R"({"speedDice":true,"auctionMode":"true","isFastGame":1})",
-                .players = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, .finished = true});
+    social.put({.id = 4,
+                .rules = R"({"speedDice":true,"auctionMode":"true","isFastGame":1})",
+                .players = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
+                .finished = true});
     logIn();
     openPanel();
     EXPECT_THAT(column(ROWS, "GameNameText"), ElementsAre("Cup", "Full", "Mine"));

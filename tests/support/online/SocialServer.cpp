@@ -37,7 +37,8 @@ FriendObjectCmd stateOf(GameServer& server, int id) {
         return {.id = id, .online = GameFriend::OFFLINE};
     for (const Table& table : server.tables()) {
         if (table.gameStarted && std::ranges::count(table.participantIds, id) > 0)
-            return {.id = id, .online = GameFriend::PLAYING, .roomID = table.id, .roomGameTypeID = table.roomGameTypeID};
+            return {
+                .id = id, .online = GameFriend::PLAYING, .roomID = table.id, .roomGameTypeID = table.roomGameTypeID};
     }
     return {.id = id, .online = GameFriend::FREE};
 }
@@ -96,7 +97,8 @@ void publishRanking(GameServer& server, SocialService& books, SocialService::Tou
     books.put(tour);
     std::vector<TourPlayerCmd> ranking;
     for (int place = 1; const int id : tour.players) {
-        ranking.push_back({id, tour.vipDays / place, tour.elo / place, tour.credits / place, books.player(id).nickname});
+        ranking.push_back(
+            {id, tour.vipDays / place, tour.elo / place, tour.credits / place, books.player(id).nickname});
         ++place;
     }
     for (const int id : tour.players)

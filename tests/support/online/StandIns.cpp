@@ -2,11 +2,13 @@
 
 #include "foundation/ModelLocator.h"
 #include "foundation/core/Utils.h"
+#include "support/online/SocialServer.h"
 
 namespace Support {
 
 StandIns::StandIns(Game& game) : m_game(game) {
     game.beforeFrame = [this] { server.pump(); };
+    serveSocial(server, social);
 }
 
 // The connections go first, or they would report the end of the server.

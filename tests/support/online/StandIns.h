@@ -3,6 +3,7 @@
 #include "support/game/Game.h"
 #include "support/online/GameServer.h"
 #include "support/online/RemotePlayer.h"
+#include "support/web/SocialService.h"
 #include "support/web/WebService.h"
 
 namespace Support {
@@ -24,6 +25,7 @@ public:
     void awaitScene(const std::string& sceneName);
 
     WebService web;
+    SocialService social{web.server};
     GameServer server;
 
 private:
