@@ -1,0 +1,73 @@
+#include "foundation/Mailboxes.h"
+#include "protocol/Commands.h"
+#include "support/online/OnlineTest.h"
+
+using namespace testing;
+using namespace FireSocket::Packets;
+
+namespace {
+
+class Lobby : public Support::OnlineTest {
+protected:
+    void SetUp() override {
+        logIn();
+        await([&] { return canUse(find("StartButton")); });
+    }
+};
+
+TEST_F(Lobby, ASearchEndsByCancelByTimeOutOrWithAnOpponent) {
+    click("StartButton");
+    click("StartGameCanvas/CancelButton");
+    await([&] { return server.requests("dont find room").size() == 1; });
+
+    click("StartButton");
+    wait(15.5);
+    EXPECT_DOUBLE_EQ(find("ProgressSlider").get("fillAmount").toDouble(), 0.5);
+    wait(16);
+    EXPECT_TRUE(canUse(find("StartButton")));
+    EXPECT_THAT(server.requests("dont find room"), SizeIs(1));
+
+    addPlayer("Ada").connection.Send("find room");
+    awaitScene("QuorbelScene");
+    EXPECT_FALSE(advertising.bannerShown);
+}
+
+TEST_F(Lobby, KeepsOneConnectionMendsItAndGivesWayToAnotherLogin) {
+    open("ProfileScene");
+    click("BackButton");
+    await([&] { return canUse(find("StartButton")); });
+    EXPECT_THAT(server.requests("new player"), SizeIs(1));
+
+    server.drop(OWN_ID);
+    ASSERT_TRUE(waitUntil([&] { return find("ReconnectCanvas").isShown(); }, 120));
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("StartButton")); }));
+    await([&] { return server.requests("reconnect player").size() == 1; });
+
+    server.send(OWN_ID, Commands::CONNECTION_OVERRIDEN, OverridenCmd());
+    await([&] { return dialogText().starts_with("You were logged in from another computer"); });
+    wait(4);
+    EXPECT_EQ(scene().name(), "OnlineScene");
+    EXPECT_EQ(model.connection.get(), nullptr);
+}
+
+TEST_F(Lobby, SaysWhyAnInvitationWasRefused) {
+    MenuMailbox::loginToRoomID = 999;
+    await([&] { return !dialogText().empty(); });
+    EXPECT_THAT(dialogText(), StartsWith("Room does not exist"));
+}
+
+TEST_F(Lobby, ListsTournamentTablesAndWatchesOneOnItsOwnBoard) {
+    TablesCmd reply;
+    reply.tables = {{.dateCreated = 59'999, .id = 7, .isTournament = true, .roomGameTypeID = "DeepBoard"}};
+    reply.hangingPlayers = {"Mara"};
+    server.send(OWN_ID, Commands::TABLES_RESPONSE, reply);
+    await([&] { return find("TournamentTables").isShown(); });
+    EXPECT_EQ(find("TourTable/StartedText").text(), "59 secs / 0 min");
+    EXPECT_EQ(find("TourTable").get("progress").toDouble(), 0);
+    EXPECT_THAT(find("PersonalMessage").text(), HasSubstr("FIRST TABLE"));
+    click("TourTable/WatchButton");
+    await([&] { return !server.requests("add_watcher").empty(); });
+    EXPECT_EQ(model.gameType.get(), "DeepBoard");
+}
+
+} // namespace
