@@ -39,4 +39,33 @@ TEST(EnglishTexts, HoldEveryKeyInTheCode) {
         EXPECT_TRUE(Texts::has(key)) << key;
 }
 
+std::map<std::string, std::multiset<std::string>> placeholdersByKey(const std::string& lang) {
+    static const std::regex placeholder(R"(\[\w+\])");
+    std::map<std::string, std::multiset<std::string>> table;
+    for (const std::string& line : Utils::split(read(ROOT / "assets/Langs" / (lang + ".txt")), "\n")) {
+        const auto parts = Utils::split(line, "=");
+        if (parts.size() == 2 && !parts[1].empty())
+            table[parts[0]] = {std::sregex_token_iterator(parts[1].begin(), parts[1].end(), placeholder), {}};
+    }
+    return table;
+}
+
+TEST(Translations, HoldEveryKeyWithItsPlaceholdersAndEverySectionOfTheRules) {
+    const auto english = placeholdersByKey("EN");
+    const auto sections = [](const std::string& lang) {
+        return std::ranges::count(read(ROOT / "assets/Rules" / (lang + ".txt")), '|');
+    };
+    for (const std::string lang :
+         {"DE", "ID", "BG", "ES", "RU", "ZH", "IT", "CS", "HI", "FR", "PT", "PL", "JA", "TR", "UA", "AR"}) {
+        const auto translated = placeholdersByKey(lang);
+        std::vector<std::string> wrong;
+        for (const auto& [key, placeholders] : english) {
+            if (!translated.contains(key) || translated.at(key) != placeholders)
+                wrong.push_back(key);
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty()) << lang;
+        EXPECT_EQ(sections(lang), lang == "AR" ? 0 : sections("EN")) << lang;
+    }
+}
+
 } // namespace
