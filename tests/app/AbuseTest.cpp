@@ -50,7 +50,9 @@ protected:
             if (dialogText().empty())
                 press(Key::Escape);
             else
-                click(find("PopupPanel/Buttons").children().at(tries % 3 == 2 ? find("PopupPanel/Buttons").children().size() - 1 : 0));
+                click(find("PopupPanel/Buttons")
+                          .children()
+                          .at(tries % 3 == 2 ? find("PopupPanel/Buttons").children().size() - 1 : 0));
             wait(0.3);
         }
         return scene().name() == "InitScene";
@@ -75,7 +77,8 @@ TEST_F(Abuse, RandomInputBreaksNothingAndTheMenuCanAlwaysBeReached) {
         if (index >= FIRST_ONLINE)
             logIn();
         if (starts[index] == std::string("QuorbelScene"))
-            open(starts[index], {{"isSinglePlayer", "true"}, {"isRobots", "true"}, {"numPlayers", "2"}, {"startMoney", "1500"}});
+            open(starts[index],
+                 {{"isSinglePlayer", "true"}, {"isRobots", "true"}, {"numPlayers", "2"}, {"startMoney", "1500"}});
         else
             open(starts[index]);
         for (int action = 0; action < BURST; ++action)
