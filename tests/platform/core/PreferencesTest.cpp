@@ -130,6 +130,24 @@ TEST_F(PreferencesFile, AKillInTheMiddleOfAWriteKeepsTheOldFile) {
     EXPECT_THAT(warnings.texts(), ElementsAre());
 }
 
+TEST_F(PreferencesFile, KillsAtRandomMomentsAlwaysLeaveACompleteSave) {
+    constexpr std::size_t LENGTH = 30000;
+    save(std::string(LENGTH, 'a'));
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        for (int round = 0; child == 0; ++round)
+            save(std::string(LENGTH, static_cast<char>('a' + round % 26)));
+        usleep(kill * 37 % 3000);
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        const std::string text = saved();
+        ASSERT_EQ(text.size(), LENGTH);
+        ASSERT_EQ(text.find_first_not_of(text[0]), std::string::npos);
+    }
+    EXPECT_THAT(warnings.texts(), ElementsAre());
+}
+
 TEST_F(PreferencesFile, ThreadsThatFlushTogetherLoseNothing) {
     Preferences preferences(file);
     const auto count = [&](const std::string& key) {
