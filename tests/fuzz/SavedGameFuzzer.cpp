@@ -1,6 +1,7 @@
 #include "engine/SinglePlayerController.h"
 #include "foundation/core/Config.h"
 #include "platform/core/VirtualClock.h"
+#include "protocol/Messages.h"
 
 using namespace Varlo::Server;
 
