@@ -1,6 +1,5 @@
 #include "support/online/OnlineTest.h"
 #include "support/web/AccountService.h"
-#include "support/web/SocialService.h"
 
 using namespace testing;
 
@@ -60,7 +59,6 @@ protected:
 
     Platform::Random dice{std::uint64_t(setting("VARLO_TEST_SEED", 1))};
     Support::AccountService accounts{web};
-    Support::SocialService social{web.server};
 };
 
 TEST_F(Abuse, RandomInputBreaksNothingAndTheMenuCanAlwaysBeReached) {
