@@ -1,0 +1,199 @@
+#include "foundation/core/Config.h"
+#include "foundation/core/Utils.h"
+#include "support/online/OnlineTest.h"
+#include "support/player/ScriptedPlayer.h"
+
+using namespace FireSocket::Packets;
+using Support::RemotePlayer;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class OnlinePlay : public Support::OnlineTest {
+protected:
+    TableState& table() { return controller<QuorbelScene>().parts().table; }
+    void awaitBoard() {
+        awaitScene("QuorbelScene");
+        await([this] { return table().gameStarted; });
+    }
+    int startRoom(const std::vector<int>& playerIDs, const std::string& board = "regular") {
+        roomID = server.openRoom({.maxPlayers = static_cast<int>(playerIDs.size()),
+                                  .preboughtLands = true,
+                                  .roomGameTypeID = board,
+                                  .startMoney = 2000});
+        for (const int id : playerIDs)
+            server.seat(roomID, id);
+        return roomID;
+    }
+    void enterCode(const std::string& code) {
+        ASSERT_TRUE(waitUntil([this] { return find("WatchPanel").isShown(); }));
+        type(find("CodeInputField"), code);
+        click("WatchButton");
+    }
+    /// The money and the owners on the screen are those at the server.
+    bool isInStep() {
+        const Varlo::Server::GameState game = server.gameOf(roomID);
+        const auto showsMoney = [&](const auto& player) {
+            return table().getPlayerByID(player.id)->money == player.customData.money;
+        };
+        const auto showsOwner = [&](const auto& property) {
+            const auto card = table().cardAt(table().board.getPropertyIndexByName(property.id));
+            return !card || card->ownerID == property.ownerID;
+        };
+        return !table().propertyCards.empty() && std::ranges::all_of(game.players, showsMoney) &&
+               std::ranges::all_of(game.properties, showsOwner);
+    }
+    Condition afterSeconds(int seconds) {
+        return [this, end = clock.now() + std::chrono::seconds(seconds)] { return clock.now() > end; };
+    }
+
+    int roomID = 0;
+    Support::ScriptedPlayer person{*this, 5};
+};
+
+TEST_F(OnlinePlay, ARoomIsCreatedJoinedAndPlayedToItsEndWithChat) {
+    logIn();
+    click("CreateRoomButton");
+    slide(find("PlayersSlider/Slider"), 2);
+    click("PreboughtImprovedToggle");
+    choose(find("WinRentalsComboBox"), 1);
+    click("CreateButton");
+    awaitScene("WaitingOpenScene");
+    RemotePlayer& ada = addPlayer("Ada");
+    ada.join(server.tables().at(0).id);
+    awaitBoard();
+
+    click("ChatButton");
+    type(find("ChatPanel/InputField"), "Good luck");
+    click("ChatPanel/SendButton");
+    await([&] { return !ada.received("chat room msg").empty(); });
+    EXPECT_EQ(ada.received("chat room msg")[0].as<ChatRoomCmd>()->message, "Good luck");
+    ada.say("You too");
+    await([this] { return find("ChatPanel/Lines").text().ends_with("You too"); });
+    click("ChatPanel/CloseImage");
+
+    person.play();
+    EXPECT_GT(person.pressed["RollButtonImage"], 2);
+    EXPECT_TRUE(waitUntil([&] { return find("GameOverPanel").isShown() && !ada.received("game_over").empty(); }));
+    EXPECT_THAT(Utils::traceTexts(30000), Not(HasSubstr("[ERROR]")));
+    wait(1);
+    click("GameOverPanel/LobbyButton");
+    awaitScene("LoggedLobbyScene");
+    await([this] { return server.requests("leave").size() == 1; });
+}
+
+TEST_F(OnlinePlay, ALostConnectionLeadsToTheLobbyAndBackToTheSameSeat) {
+    logIn();
+    RemotePlayer& ada = addPlayer("Ada");
+    startRoom({OWN_ID, ada.id}, "DeepBoard");
+    awaitBoard();
+    person.play(afterSeconds(90));
+
+    server.drop(OWN_ID);
+    awaitScene("LoggedLobbyScene");
+    model.gameType = "regular";
+    wait(3);
+    await([this] { return server.isOnline(OWN_ID) && canUse(find("ShowRoomsButton")); });
+    EXPECT_EQ(server.requests("reconnect player").size(), 1u);
+    click("ShowRoomsButton");
+    await([this] { return !find("TablesCanvas").children().empty(); });
+    EXPECT_EQ(find("JoinButton").text(), "REJOIN");
+    click("JoinButton");
+    awaitBoard();
+    EXPECT_EQ(table().boardID(), "DeepBoard");
+    EXPECT_TRUE(waitUntil([this] { return isInStep(); }));
+
+    const int rolls = person.pressed["RollButtonImage"];
+    person.play([&] { return person.pressed["RollButtonImage"] > rolls + 2; }, 600);
+    EXPECT_EQ(ada.received("user_left").size(), 1u);
+    EXPECT_EQ(ada.received("user_joined").size(), 1u);
+}
+
+TEST_F(OnlinePlay, TheBoardShowsItsCodeAndHandlesASeatOutAndLeaving) {
+    logIn();
+    RemotePlayer& ada = addPlayer("Ada");
+    startRoom({OWN_ID, ada.id}, "CrossBoard");
+    awaitBoard();
+    click("OptionsButton");
+    click("CastButton");
+    EXPECT_EQ(find("CastPanel/CodeText").text(), "9" + std::to_string(roomID));
+    press(Key::Escape);
+
+    server.send(OWN_ID, "seat_out", SeatOutResponseCmd());
+    await([this] { return find("SeatOut").isShown(); });
+    wait(0.3);
+    click("SeatOut/RejoinButton");
+    await([this] {
+        return std::ranges::count(server.requests("game"), "seat_in",
+                                  [](auto& sent) { return sent.message["name"].asText(); });
+    });
+
+    click("ExitButton");
+    EXPECT_THAT(dialogText(), HasSubstr("You will lose the game!"));
+    answer(0);
+    awaitScene("LoggedLobbyScene");
+    await([&] { return !ada.received("user_left").empty(); });
+}
+
+TEST_F(OnlinePlay, ATelevisionFollowsARunningGameByItsCode) {
+    start();
+    RemotePlayer& ada = addPlayer("Ada");
+    startRoom({ada.id, addPlayer("Bo").id}, "HelloweenBoard");
+    await([&] { return !ada.received("start").empty(); });
+    wait(30);
+
+    click("CastButton");
+    enterCode("3" + std::to_string(roomID));
+    awaitBoard();
+    EXPECT_EQ(table().boardID(), "HelloweenBoard");
+    const std::size_t rolls = ada.received("player_rolled").size();
+    const auto hasMovedOn = [&] {
+        EXPECT_FALSE(person.act());
+        return ada.received("player_rolled").size() > rolls + 12 && isInStep();
+    };
+    EXPECT_TRUE(waitUntil(hasMovedOn, 900));
+
+    click("ExitButton");
+    awaitScene("InitScene");
+    EXPECT_FALSE(model.watchConnection);
+}
+
+TEST_F(OnlinePlay, ATelevisionSaysWhyItCannotWatch) {
+    open("CastScene");
+    for (const char* code : {"", "0", "045", "1a", "-145", "3999999999"}) {
+        enterCode(code);
+        EXPECT_THAT(dialogText(), HasSubstr("Invalid code")) << code;
+        answer(0);
+    }
+    const std::string waitingRoom = "1" + std::to_string(server.openRoom({.maxPlayers = 2}));
+    for (const auto& [code, reason] : {std::pair(waitingRoom, "not playing yet"), {"3", "does not exist"}}) {
+        enterCode(code);
+        await([this] { return !dialogText().empty(); });
+        EXPECT_THAT(dialogText(), HasSubstr(reason));
+        answer(0);
+        awaitScene("InitScene");
+        click("CastButton");
+    }
+
+    Config::PLX_HOST = "nowhere.invalid";
+    open("CastScene");
+    wait(1);
+    EXPECT_THAT(dialogText(), HasSubstr("Connection failed"));
+    answer(0);
+    EXPECT_EQ(scene().name(), "InitScene");
+}
+
+TEST_F(OnlinePlay, ALoginWithSomebodyElsesTokenIsTurnedAway) {
+    FireSocket::FireSocketClient forger(Config::PLX_HOST, Config::GAME_PORT);
+    NewPlayer login;
+    login.id = OWN_ID;
+    login.nickname = "Mara";
+    login.oauth_token = ModelLocator::getToken("Ada", OWN_ID);
+    ASSERT_TRUE(forger.Connect());
+    forger.Send("new player", login);
+    ASSERT_TRUE(Support::eventually([this] { return !server.requests("new player").empty(); }));
+    EXPECT_FALSE(server.isOnline(OWN_ID));
+}
+
+} // namespace
