@@ -70,7 +70,7 @@ TEST_F(OnlinePlay, ARoomIsCreatedJoinedAndPlayedToItsEndWithChat) {
     await([&] { return !ada.received("chat room msg").empty(); });
     EXPECT_EQ(ada.received("chat room msg")[0].as<ChatRoomCmd>()->message, "Good luck");
     ada.say("You too");
-    await([this] { return find("ChatPanel/Lines").text().ends_with("You too"); });
+    await([this] { return find("ChatPanel/Lines").text().ends_with("Ada: You too\n"); });
     click("ChatPanel/CloseImage");
 
     person.play();
@@ -142,17 +142,23 @@ TEST_F(OnlinePlay, ATelevisionFollowsARunningGameByItsCode) {
     startRoom({ada.id, addPlayer("Bo").id}, "HelloweenBoard");
     await([&] { return !ada.received("start").empty(); });
     wait(30);
+    // What a game on this device leaves behind must not give the watcher a seat.
+    model.selfPlayerInfo.id = ada.id;
 
     click("CastButton");
     enterCode("3" + std::to_string(roomID));
     awaitBoard();
     EXPECT_EQ(table().boardID(), "HelloweenBoard");
     const std::size_t rolls = ada.received("player_rolled").size();
+    // A watcher is asked nothing; it only closes the trades that it is shown.
+    person.beforePress = [](const Ui::Node& control) { EXPECT_EQ(control.name(), "OKButton"); };
     const auto hasMovedOn = [&] {
-        EXPECT_FALSE(person.act());
-        return ada.received("player_rolled").size() > rolls + 12 && isInStep();
+        person.act();
+        return ada.received("player_rolled").size() > rolls + 12 && isInStep() &&
+               !controller<QuorbelScene>().parts().hasActivePanels(true);
     };
     EXPECT_TRUE(waitUntil(hasMovedOn, 900));
+    EXPECT_EQ(table().me().playerID, 0);
 
     click("ExitButton");
     awaitScene("InitScene");
@@ -175,6 +181,12 @@ TEST_F(OnlinePlay, ATelevisionSaysWhyItCannotWatch) {
         awaitScene("InitScene");
         click("CastButton");
     }
+
+    server.on("add_watcher", [](auto& from, auto&) { from.peer.close(); });
+    enterCode(waitingRoom);
+    await([this] { return !dialogText().empty(); });
+    EXPECT_THAT(dialogText(), HasSubstr("Connection failed"));
+    answer(0);
 
     Config::PLX_HOST = "nowhere.invalid";
     open("CastScene");

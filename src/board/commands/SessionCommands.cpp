@@ -42,7 +42,7 @@ void onPlayersInfo(BoardParts& board, const PlayersInfoCmd& roster) {
             .diceID = row.extras.dice,
             .language = row.language.empty() ? Texts::lang() : std::string(row.language),
         });
-        if (row.id == table.model.selfPlayerInfo.id)
+        if (row.id == table.model.selfPlayerInfo.id && !TableState::isWatch())
             table.model.player = player;
         settlePawn(table, *player);
         table.players.push_back(player);

@@ -28,7 +28,7 @@ OnlineGame::OnlineGame(BoardParts& board, Varlo::Client::CommandQueue& commands)
 
 void OnlineGame::watch() {
     if (!model.watchConnection)
-        return;
+        return stopWatching(Texts::get("Connection failed. Please try again"));
     m_handlers.push_back(model.watchConnection->RegisterPacketHandler(
         Commands::GAME, [this](const Packet& packet) { commands.onGameCommand(packet); }));
     Ready ready(model.roomID, {});
@@ -80,15 +80,25 @@ void OnlineGame::onPendingFlags() {
     }
     if (BoardMailbox::pendingOverride.exchange(false))
         popups.ShowPopup("Somebody logged in as you. Closing connection");
-    if (const int result = BoardMailbox::pendingWatchResult.exchange(0)) {
-        const std::string reason = result == BaseErrorCodes::WATCH_FAIL_NO_ROOM
-                                       ? Texts::get("Invalid code or the game room does not exist")
-                                       : Texts::get("The room is not playing yet");
-        popups.ShowPopup(reason, {Texts::get("OK")}, [this](int) {
-            leaveGame();
-            Scenes::Load(sceneAfterwards());
-        });
-    }
+    if (m_isWatch && model.watchConnection)
+        checkWatching();
+}
+
+void OnlineGame::checkWatching() {
+    model.watchConnection->update();
+    const bool isLost = !model.watchConnection->isConnected() && !board.table.gameOver && commands.isEmpty();
+    const int refusal = BoardMailbox::pendingWatchResult.exchange(0);
+    if (refusal == BaseErrorCodes::WATCH_FAIL_NO_ROOM)
+        stopWatching(Texts::get("Invalid code or the game room does not exist"));
+    else if (refusal != 0)
+        stopWatching(Texts::get("The room is not playing yet"));
+    else if (isLost)
+        stopWatching(Texts::get("Connection failed. Please try again"));
+}
+
+void OnlineGame::stopWatching(const std::string& reason) {
+    leaveGame();
+    PopupManager::instance().ShowPopup(reason, [next = sceneAfterwards()](int) { Scenes::Load(next); });
 }
 
 void OnlineGame::handleLobbyCommand(const Packet& packet) {

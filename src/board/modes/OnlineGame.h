@@ -18,6 +18,8 @@ private:
     void takeSeat();
     void watch();
     void onPendingFlags();
+    void checkWatching();
+    void stopWatching(const std::string& reason);
     void handleLobbyCommand(const FireSocket::Packets::Packet& packet);
     void onAcceptFriendRequest(bool accept) const;
 

@@ -41,10 +41,9 @@ bool isValidSplit(const std::vector<int>& teams) {
     return std::ranges::count(VALID, sizes) > 0;
 }
 
-// Two seats stay for people, or one for the few who test the server.
+// Two seats stay for people, or one for the staff.
 int allowedRobots(int numSeats, const std::string& nickname) {
-    const bool isPrivileged =
-        !nickname.empty() && std::ranges::count(Utils::split(Config::ROBOT_TESTERS, ","), nickname);
+    const bool isPrivileged = std::ranges::count(Utils::split(Config::STAFF_NICKNAMES, ","), nickname);
     return std::max(numSeats - 2, 0) + isPrivileged;
 }
 
