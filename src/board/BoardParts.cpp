@@ -19,8 +19,7 @@ BoardParts::BoardParts(Ui::Node scene, Send send) : scene(std::move(scene)), sen
 }
 
 void BoardParts::onTap(const BoardView::Tap& tap) {
-    actions.hideTradeButtons();
-    scene.find("OptionsMenu").hide();
+    hideMenus();
     if (hand.tapPawns(tap.pawns) || !tap.place || achievementsHolder.isShowing() ||
         (tutorial && tutorial->hasVisibleHelp()))
         return;
@@ -35,12 +34,34 @@ void BoardParts::removePanels() {
     info.close();
     trade.close();
     wheel.close();
+    sidePanels.extrasPanel.onClose();
     turn.hideJailPanel();
     selection.closeHint();
 }
 
+void BoardParts::clearLastTurn() {
+    table.options.canTravel = table.canFinish = false;
+    table.lastDice1Value = table.lastDice2Value = 0;
+    hand.putAway();
+    removePanels();
+    auction.forgetBids();
+    selection.disableAllAction();
+    roulette.closeUndecided();
+    turn.closeDiceChoice();
+    turn.cancelFastPlay();
+    turn.setEndButton(false, false);
+    view.dice.hideDices();
+    view.putCardAway();
+    for (const auto& player : table.players)
+        view.pawns.setShield(player->playerID, false);
+}
+
+void BoardParts::hideMenus() const {
+    actions.hideTradeButtons();
+    sidePanels.node().hide();
+}
+
 bool BoardParts::hasActivePanels(bool includeAll) const {
-    const bool isDealing = forSale.isOpen() || auction.isOpen();
     return trade.isOpen() || notices.isBlocking() || chat.isOpen() || turn.isJailPanelOpen() || selection.isOpen() ||
-           gameOver.isOpen() || (includeAll && isDealing);
+           gameOver.isOpen() || sidePanels.isShopping() || (includeAll && isDealing());
 }

@@ -36,6 +36,11 @@ struct BoardParts {
     }
 
     void removePanels();
+    /// Nothing that a turn has left open reaches into the next, or into the end of the game.
+    void clearLastTurn();
+    /// The options and the choice of a trade partner.
+    void hideMenus() const;
+    bool isDealing() const { return forSale.isOpen() || auction.isOpen(); }
     /// A panel is open that the action buttons wait for. The for-sale and auction panels count only with `includeAll`.
     bool hasActivePanels(bool includeAll) const;
     void SetStatus(const std::string& text) { status.FadeIn(text); }

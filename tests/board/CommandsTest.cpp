@@ -68,6 +68,45 @@ TEST_F(BoardCommands, ABidStaysBetweenTheHighestBidAndTheCash) {
     }
 }
 
+TEST_F(BoardCommands, AFoldDoesNotReachIntoTheNextAuctionOfTheSameLand) {
+    receive(Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, 100, -1, ME, false));
+    click("AuctionPanel/CancelButton");
+    CurrentPlayerCmd nextTurn;
+    nextTurn.currentPlayerID = -2;
+    receive(Commands::CURRENT_PLR_TURN_RESPONSE, nextTurn);
+    receive(Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, -1, -2, ME, true));
+    EXPECT_TRUE(canUse(find("BidButton")));
+    EXPECT_EQ(find("BidSlider").get("value").toInt(), 1);
+}
+
+TEST_F(BoardCommands, MoneyIsRaisedDuringADealWithThePriceInSight) {
+    board().table.cardAt(5)->ownerID = ME;
+    board().table.options.canMortage = true;
+    board().table.options.mortageAvailableLands = {"land5"};
+    receive(Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, 100, -1, ME, false));
+    click("MortgageButton");
+    EXPECT_TRUE(board().view.tiles.lookOf(5).lit);
+    EXPECT_FALSE(find("SelectionPanel").isShown());
+    click("BidButton");
+    EXPECT_FALSE(board().view.tiles.lookOf(5).lit);
+}
+
+TEST_F(BoardCommands, TheLastChanceCardGoesOnceTheDebtIsPaid) {
+    setMyMoney(-50);
+    receive(Commands::STRATEGY_PLAY_OPTIONS, StrategyPlayOptions({{"blue_avoidbankruptcy", {}, true, 0}}));
+    receive(Commands::FINISH_TURN_PLEASE, FinishTurnCmd(false));
+    ASSERT_TRUE(find("Hand").isShown());
+    setMyMoney(0);
+    receive(Commands::MORTAGE_RESPONSE, MortageResponseCmd(true));
+    EXPECT_FALSE(find("Hand").isShown());
+    EXPECT_TRUE(canUse(find("FinishTurnButton")));
+}
+
+TEST_F(BoardCommands, TheGreyBuildButtonSaysWhatIsMissing) {
+    click("BuildRefusal");
+    EXPECT_THAT(dialogText(), HasSubstr("all the lands of one colour"));
+}
+
 TEST_F(BoardCommands, ExactlyTheBuildingsThatWereSentAreDrawn) {
     Tiles& tiles = board().view.tiles;
     for (const auto& [houses, hotel] : {std::pair(0, true), {0, false}, {4, false}, {0, true}, {2, false}}) {

@@ -87,7 +87,7 @@ void onLandBought(BoardParts& board, const PlayerOwnedLandCmd& sale) {
         return;
     board.notices.showLandBoughtPanel(*owner, sale.landID, sale.price);
     board.view.tiles.ownLand(*owner, sale.landID);
-    board.auction.onSold();
+    board.auction.forgetBids();
     play(SoundUtils::CASH_IN);
     countSale(board, sale);
 }
@@ -110,7 +110,7 @@ void onPlayerMortgaged(BoardParts& board, const PlayerMortagedCmd& change) {
     if (!owner)
         return;
     // The notice would close a panel whose answer the game is waiting for.
-    if (!board.auction.isOpen() && !board.forSale.isOpen())
+    if (!board.isDealing())
         board.notices.showMortagePanel(*owner, change.landID, change.mortaging);
     play(change.mortaging ? SoundUtils::MORTGAGE : SoundUtils::UNMORTGAGE);
 }
@@ -122,6 +122,7 @@ void settleDebt(BoardParts& board) {
         return;
     const bool rollsAgain = table.lastDice1Value > 0 && table.lastDice1Value == table.lastDice2Value;
     table.canFinish = table.finishSuccess = !rollsAgain;
+    board.hand.putAway();
     board.turn.setEndButton(!rollsAgain, true);
     board.turn.showRollButton(rollsAgain);
 }

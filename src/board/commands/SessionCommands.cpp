@@ -165,8 +165,7 @@ void onGameOver(BoardParts& board, const GameOverCmd& lastToFirst) {
     Utils::trace("HANDLE GameOver!");
     board.table.currentPlayerID = 0;
     const bool isNews = !std::exchange(board.table.gameOver, true);
-    board.removePanels();
-    board.view.dice.hideDices();
+    board.clearLastTurn();
     board.turn.node().hide();
 
     GameOverCmd result = lastToFirst;

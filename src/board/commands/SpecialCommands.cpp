@@ -51,6 +51,7 @@ void onTradeOver(BoardParts& board, const TradeOverCmd& trade) {
     const auto debtor = table.isInDebt() ? table.getPlayerByID(table.currentPlayerID) : nullptr;
     if (debtor && debtor->money >= 0) {
         table.finishSuccess = true;
+        board.hand.putAway();
         board.turn.setEndButton(true, true);
     }
     board.trade.showResult({*offerer, trade.offererPay, trade.offererGive},

@@ -27,24 +27,6 @@ void GetServerLogAndReport(BoardParts& board, const std::string& problem) {
     board.turn.after(SERVER_LOG_WAIT, [&model, problem] { model.reportProblem(problem); });
 }
 
-// Nothing that a turn has left open reaches into the next.
-void clearLastTurn(BoardParts& board) {
-    TableState& table = board.table;
-    table.options.canTravel = table.canFinish = false;
-    table.lastDice1Value = table.lastDice2Value = 0;
-    board.hand.putAway();
-    board.removePanels();
-    board.selection.disableAllAction();
-    board.roulette.closeUndecided();
-    board.turn.closeDiceChoice();
-    board.turn.cancelFastPlay();
-    board.turn.setEndButton(false, false);
-    board.view.dice.hideDices();
-    board.view.putCardAway();
-    for (const auto& player : table.players)
-        board.view.pawns.setShield(player->playerID, false);
-}
-
 void release(BoardParts& board, Player& player) {
     if (std::exchange(player.trapped, false))
         board.view.props.openRemoveTrap();
@@ -55,7 +37,7 @@ void release(BoardParts& board, Player& player) {
 void onCurrentPlayer(BoardParts& board, const CurrentPlayerCmd& turn) {
     TableState& table = board.table;
     table.currentPlayerID = turn.currentPlayerID;
-    clearLastTurn(board);
+    board.clearLastTurn();
     if (turn.currentPlayerID == 0)
         return GetServerLogAndReport(board, "CURRENT PLAYER IS 0 !!!");
     const bool mine = turn.enableRoll && table.isMyTurn();

@@ -1,6 +1,7 @@
 #include "board/BoardParts.h"
 
 #include "foundation/core/Texts.h"
+#include "foundation/dialogs/PopupManager.h"
 
 using Mode = LandSelection::Mode;
 
@@ -14,6 +15,7 @@ ActionBar::ActionBar(BoardParts& board)
                                                  {travelButton, Mode::Travel}};
     for (const auto& [button, mode] : selections)
         onClick(button, [this, mode = mode] { this->board.selection.open(mode); });
+    onClick("BuildRefusal", [this] { explainBuilding(); });
     onClick(tradeButton, [this] { onTradeClick(); });
     onClick(tradeButtons.find("CloseImage"), [this] { hideTradeButtons(); });
 }
@@ -33,6 +35,12 @@ void ActionBar::updateButtons() const {
     travelButton.setShown(isFree && table.options.canTravel);
     if (!tradeButton.isEnabled())
         hideTradeButtons();
+}
+
+void ActionBar::explainBuilding() const {
+    if (!table.options.canBuild && !board.hasActivePanels(true) && !board.tutorial && !TableState::isWatch())
+        PopupManager::instance().ShowPopup(
+            Texts::get("You must own all properties of same color in order to build houses or hotels"));
 }
 
 void ActionBar::onTradeClick() {

@@ -17,6 +17,7 @@ public:
 
 private:
     void update() override { updateButtons(); }
+    void explainBuilding() const;
     void onTradeClick();
     void onTradePlayerSelected(const TableState::Player& partner);
 

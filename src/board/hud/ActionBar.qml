@@ -13,7 +13,13 @@ Column {
     objectName: "ButtonsCanvas"
     spacing: 8
 
-    Action { objectName: "BuildButton"; tone: Theme.leaf; glyph: "build"; text: qsTr("BUILD") }
+    Item {
+        width: build.width
+        height: build.height
+
+        Action { id: build; objectName: "BuildButton"; tone: Theme.leaf; glyph: "build"; text: qsTr("BUILD") }
+        MouseArea { objectName: "BuildRefusal"; anchors.fill: parent; visible: !build.enabled }
+    }
     Action { objectName: "SellButton"; tone: Theme.coral; glyph: "sell"; text: qsTr("SELL") }
     Action { objectName: "MortgageButton"; tone: Theme.tangerine; glyph: "mortgage"; text: qsTr("MORTGAGING") }
     Action { objectName: "RedeemButton"; tone: Theme.teal; glyph: "redeem"; text: qsTr("UNMORTGAGING") }

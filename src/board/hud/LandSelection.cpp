@@ -38,7 +38,7 @@ LandSelection::LandSelection(BoardParts& board)
 void LandSelection::open(Mode mode) {
     board.hand.cancelPick();
     disableAllAction();
-    board.actions.hideTradeButtons();
+    board.hideMenus();
     board.info.close();
     board.turn.cancelFastPlay();
     // A deal waits while its money is being raised.
@@ -49,7 +49,8 @@ void LandSelection::open(Mode mode) {
     const Hint hint = hintOf(mode);
     node().set("title", hint.title);
     node().setText(hint.text);
-    node().show();
+    // The hint would cover the price that the money is for. The deal's own buttons end the selection.
+    node().setShown(!board.isDealing());
     refresh();
     if (board.tutorial)
         board.tutorial->onSelection(mode == Mode::Build);

@@ -27,7 +27,9 @@ void StrategyHand::setMyStrategyCards() {
 }
 
 void StrategyHand::update() {
-    strategyCardsHolder.setShown(m_playable && table.isMyTurn() && !playingStrategyCard &&
+    // Before the first turn the cards are there to be read; on a shared device they would be somebody else's.
+    const bool isIntro = table.currentPlayerID == 0 && !table.isPassAndPlay();
+    strategyCardsHolder.setShown(m_playable && (table.isMyTurn() || isIntro) && !playingStrategyCard &&
                                  !board.hasActivePanels(true));
 }
 
@@ -45,6 +47,8 @@ void StrategyHand::cancelPick() {
 
 void StrategyHand::onStrategyCardClick(Varlo::Model::StrategyCard card) {
     Utils::trace("CLICKED CARD: " + card.id);
+    if (!table.isMyTurn())
+        return;
     board.turn.cancelFastPlay();
     playingStrategyCard = card;
     if (card.selType == TARGET_LAND) {

@@ -31,14 +31,14 @@ AuctionPanel::AuctionPanel(BoardParts& board) : BoardPart(board, "AuctionPanel")
 }
 
 void AuctionPanel::openAsFirstBidder(int landID) {
-    onSold();
+    forgetBids();
     currentBidderID = table.me().playerID;
     showBidPanel(landID);
 }
 
 void AuctionPanel::onPlayerBid(const PlayerBidCmd& bid, const TableState::Player& bidder) {
     if (bid.landID != biddingForLandID)
-        onSold();
+        forgetBids();
     currentBidderID = bid.currentBidderID;
     if (bid.bid >= 1) {
         highestBid = std::min(bid.bid, HIGHEST_BID);
@@ -49,7 +49,7 @@ void AuctionPanel::onPlayerBid(const PlayerBidCmd& bid, const TableState::Player
     showBidPanel(bid.landID);
 }
 
-void AuctionPanel::onSold() {
+void AuctionPanel::forgetBids() {
     highestBid = highestBidderID = currentBidderID = 0;
     bidHistory.clear();
 }

@@ -13,7 +13,7 @@ public:
     /// Nothing is sent until the first bid or fold.
     void openAsFirstBidder(int landID);
     void onPlayerBid(const FireSocket::Packets::PlayerBidCmd& bid, const TableState::Player& bidder);
-    void onSold();
+    void forgetBids();
     /// The own player's money has changed.
     void refresh();
 

@@ -24,6 +24,7 @@ void InfoPanels::showLandInfoPanel(int landID) const {
 }
 
 void InfoPanels::showInventory(const TableState::Player& player) const {
+    board.hideMenus();
     const TableState::Cards cards = table.getPlayerProperties(player);
     if (cards.empty())
         return;

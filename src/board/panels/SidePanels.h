@@ -12,6 +12,8 @@ class SidePanels final : public BoardPart {
 public:
     explicit SidePanels(BoardParts& board);
 
+    bool isShopping() const { return extrasPanel.isOpen() || coinsPanel.isOpen(); }
+
     ExtrasPanelMono extrasPanel;
 
 private:
