@@ -19,7 +19,7 @@ GameScreen {
 
         TurnControls {
             anchors { topMargin: middle.overlap; bottomMargin: middle.overlap }
-            quiet: forSale.visible || auction.visible || question.visible || notices.children.length > 0
+            quiet: landInfo.visible || jail.visible || forSale.visible || auction.visible || question.visible || notices.children.length > 0
         }
         Pill {
             id: question
@@ -37,10 +37,10 @@ GameScreen {
 
             Row { objectName: "Hand"; anchors.centerIn: parent; spacing: 10; visible: false }
         }
-        LandInfoPanel {}
+        LandInfoPanel { id: landInfo }
         TradeButtons {}
         ChooseDicePanel {}
-        JailPanel {}
+        JailPanel { id: jail }
         ForSalePanel { id: forSale }
         AuctionPanel { id: auction }
         SelectionPanel {}

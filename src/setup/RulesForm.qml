@@ -9,23 +9,28 @@ Column {
 
     readonly property real half: (width - 20) / 2
 
-    component Rule: Item {
+    // The caption has the whole width, since some languages name a rule in one long word.
+    component Rule: Rectangle {
         property alias name: toggle.objectName
         property alias caption: label.text
         property alias picture: icon.picture
 
-        width: form.half
-        height: 62
+        width: (form.width - 16) / 3
+        height: 100
+        radius: Theme.radius
+        color: Theme.sand
 
-        Picture { id: icon; anchors.verticalCenter: parent.verticalCenter; size: 42 }
         Label {
             id: label
-            anchors { left: icon.right; right: toggle.left; top: parent.top; bottom: parent.bottom; leftMargin: 8; rightMargin: 4 }
+            anchors { fill: parent; margins: 6; topMargin: 2; bottomMargin: 52 }
             size: Theme.small
             font.weight: Font.Bold
+            lineHeight: 0.85
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
         }
-        ImprovedToggle { id: toggle; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+        Picture { id: icon; anchors { right: toggle.left; rightMargin: 10; verticalCenter: toggle.verticalCenter } size: 42 }
+        ImprovedToggle { id: toggle; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 26; bottom: parent.bottom; bottomMargin: 2 } }
     }
 
     component Target: Column {
@@ -40,13 +45,12 @@ Column {
 
     objectName: "RulesForm"
     width: parent.width
-    spacing: 18
+    spacing: 15
 
     SliderRow { objectName: "MoneySlider"; caption: qsTr("Money"); from: 1000; to: 5000; stepSize: form.moneyStep; value: 2000 }
     Grid {
-        columns: 2
-        columnSpacing: 20
-        rowSpacing: 8
+        columns: 3
+        spacing: 8
 
         Rule { name: "RentImprovedToggle"; caption: qsTr("Collect rent in jail"); picture: "Images/places/none" }
         Rule { name: "PreboughtImprovedToggle"; caption: qsTr("Prebought lands"); picture: "Images/places/land" }

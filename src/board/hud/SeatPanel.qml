@@ -80,10 +80,11 @@ TapArea {
         objectName: "ChatBaloon"
         anchors { right: parent.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
         visible: false
-        maxWidth: 250
+        // Any wider, it would cover the buttons of the panels in the middle of the board.
+        maxWidth: 168
         size: Theme.small
         wrapMode: Text.WordWrap
-        height: 54
+        height: width < maxWidth ? 46 : 82
         radius: 18
         color: Theme.white
     }

@@ -15,7 +15,7 @@ Overlay {
             Repeater {
                 model: [qsTr("Money"), qsTr("Net worth"), qsTr("Doubles rolled"), qsTr("Jail visits"), qsTr("Rents paid"), qsTr("Rents received")]
 
-                Label { width: 124; height: 52; size: Theme.small; font.weight: Font.Bold; wrapMode: Text.WordWrap; color: Theme.inkSoft; horizontalAlignment: Text.AlignHCenter; text: modelData }
+                Label { width: 124; height: 52; leftPadding: 6; rightPadding: 6; size: Theme.small; font.weight: Font.Bold; wrapMode: Text.WordWrap; color: Theme.inkSoft; horizontalAlignment: Text.AlignHCenter; text: modelData }
             }
         }
         Column { id: rows; objectName: "Rows"; y: 54; width: parent.width; spacing: 6 }

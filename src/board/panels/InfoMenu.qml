@@ -13,14 +13,13 @@ Overlay {
 
         width: 380
         height: 72
-        opacity: setting ? 1 : 0.4
 
-        Picture { id: icon; y: 8; size: 56 }
-        Label { id: label; x: 68; width: 210; height: parent.height; font.weight: Font.Bold; wrapMode: Text.WordWrap }
+        Picture { id: icon; y: 8; size: 56; opacity: parent.setting ? 1 : 0.4 }
+        Label { id: label; x: 68; width: 210; height: parent.height; color: parent.setting ? Theme.ink : Theme.inkSoft; font.weight: Font.Bold; wrapMode: Text.WordWrap }
         Label {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             display: true
-            color: parent.setting ? "#16743B" : Theme.ink
+            color: parent.setting ? "#16743B" : Theme.inkSoft
             text: !parent.setting ? qsTr("OFF") : parent.setting === true ? qsTr("ON") : "$" + parent.setting
         }
     }

@@ -8,6 +8,7 @@ Item {
     readonly property var look: view.look
     required property rect cell
     required property rect tile
+    property bool onInnerRing: false
     property string name
     // A land has a band of colour; any other place a picture.
     property color band: "transparent"
@@ -31,7 +32,7 @@ Item {
     Rectangle {
         anchors { fill: parent; margins: 1.5 }
         radius: 9
-        color: place.owned ? place.ownerColor : place.look.road
+        color: place.owned ? place.ownerColor : place.onInnerRing ? Qt.tint(place.look.road, Qt.alpha(place.look.rim, 0.4)) : place.look.road
     }
     Rectangle {
         id: card
@@ -53,7 +54,7 @@ Item {
             picture: place.picture
         }
         Label {
-            anchors { fill: parent; margins: 3; topMargin: icon.y + icon.height - 3; bottomMargin: place.hasFooter ? 20 : 1 }
+            anchors { fill: parent; margins: 4; topMargin: icon.y + icon.height - 3; bottomMargin: place.hasFooter ? 20 : 1 }
             font.weight: Font.Bold
             size: place.isLand ? 21 : 18
             minimumPixelSize: 12
@@ -67,9 +68,9 @@ Item {
             height: 24
             visible: !place.owned
             display: true
-            size: 17
+            size: 18
             fontSizeMode: Text.FixedSize
-            color: Theme.inkSoft
+            color: Theme.night
             text: place.note
         }
         Rectangle {
@@ -80,26 +81,25 @@ Item {
             color: place.ownerColor
 
             Rectangle {
-                x: 1
-                y: -6
-                width: 26
-                height: 26
-                radius: 13
+                y: -2
+                width: 23
+                height: 23
+                radius: 12
                 border { color: Theme.ink; width: 1.5 }
 
-                Picture { ready: true; anchors.centerIn: parent; size: 22; picture: place.ownerPicture }
+                Picture { ready: true; anchors.centerIn: parent; size: 20; picture: place.ownerPicture }
             }
         }
         Rectangle {
             anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
             width: 30
-            height: 26
+            height: 22
             radius: 8
             visible: place.mortgaged
             color: Theme.coral
             border { color: Theme.ink; width: 1.5 }
 
-            Picture { ready: true; anchors.centerIn: parent; size: 20; picture: "Images/icons/lock" }
+            Picture { ready: true; anchors.centerIn: parent; size: 17; picture: "Images/icons/lock" }
         }
     }
     Rectangle {

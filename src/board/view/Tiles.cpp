@@ -21,6 +21,7 @@ Tiles::Tiles(Ui::Node face, ToyBox& toys, const TableState& table, const Ui::Nod
         Ui::Properties properties = describe(std::string(Board::propertyID(table.board.layout()[place])));
         properties.insert(properties.end(), {{"objectName", "Box_" + to_string(place)},
                                              {"view", view},
+                                             {"onInnerRing", place >= Rings::OUTER_CELLS},
                                              {"cell", toys.geometry[place].cell},
                                              {"tile", toys.geometry[place].tile}});
         m_places.push_back({.tile = node().instantiate("Tile", properties)});

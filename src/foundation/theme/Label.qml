@@ -14,5 +14,7 @@ Text {
     fontSizeMode: Text.Fit
     minimumPixelSize: Math.min(size, 13)
     elide: Text.ElideRight
+    // Layouts are not mirrored, so a line stays beside its picture in any script. Paragraphs follow their script.
+    horizontalAlignment: wrapMode === Text.NoWrap ? Text.AlignLeft : undefined
     verticalAlignment: Text.AlignVCenter
 }

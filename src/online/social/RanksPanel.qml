@@ -11,7 +11,7 @@ ModalPanel {
 
     objectName: "RanksPanel"
     title: qsTr("RANKINGS")
-    panel { width: 860; height: Math.min(760, ranks.height - 76) }
+    panel { width: 860; height: Math.min(660, ranks.height - 76) }
 
     onPhaseChanged: list.contentY = 0
 

@@ -9,7 +9,7 @@ ModalPanel {
 
     objectName: "TournamentsPanel"
     title: qsTr("TOURNAMENTS")
-    panel { width: 1130; height: Math.min(760, tours.height - 76) }
+    panel { width: 1130; height: Math.min(660, tours.height - 76) }
 
     onListingUpcomingChanged: list.contentY = 0
 
