@@ -45,7 +45,7 @@ GameScreen {
                 Avatar { x: 12; y: 10; size: 66 }
                 Label { objectName: "NicknameText"; x: 92; y: 10; width: 276; height: 66; display: true; size: Theme.large }
             }
-            Button { objectName: "CoinsButton"; width: 208; height: 92; radius: 24; tone: Theme.sun; picture: "Images/places/coin" }
+            Button { objectName: "CoinsButton"; width: 208; height: 92; radius: 24; tone: Theme.white; picture: "Images/places/coin" }
         }
         Picture { x: 140; y: 140; size: 320; visible: !tables.visible; picture: "Images/ui/guide" }
         Panel {

@@ -45,7 +45,7 @@ void Switchboard::Client::sendGame(int roomID, std::string_view name, const Mess
 }
 
 Switchboard::Switchboard(int port) : m_listener(port) {
-    Config::PLX_HOST = LoopbackServer::HOST;
+    Config::PLX_HOST = Config::CHINA_HOST = LoopbackServer::HOST;
     Config::GAME_PORT = m_listener.port();
     on("ping", [](Client& from, const Request&) { from.send(Commands::PONG, PongCmd()); });
 }

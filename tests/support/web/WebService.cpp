@@ -16,7 +16,7 @@ constexpr const char* REPORTS = "/Help/gameerr";
 } // namespace
 
 WebService::WebService() {
-    Config::WEB_URL = server.url();
+    Config::WEB_URL = Config::CHINA_WEBHOST = server.url();
     setPromotion("");
     restoreRoutes();
 }
