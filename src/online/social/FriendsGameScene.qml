@@ -42,7 +42,7 @@ GameScreen {
                 current: screen.selectedTab === 1
                 onClicked: screen.selectedTab = 1
 
-                Pill { objectName: "NewFriendsImage"; x: parent.width - width / 2 - 10; y: -12; height: 34; size: 16; visible: false; color: Theme.coral; text: qsTr("NEW") }
+                Pill { objectName: "NewFriendsImage"; x: parent.width - width / 2 - 10; y: -20; height: 34; size: 16; visible: false; color: Theme.coral; text: qsTr("NEW") }
             }
         }
         Item {
