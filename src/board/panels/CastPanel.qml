@@ -8,7 +8,7 @@ ModalPanel {
         spacing: 14
 
         Pill { id: digit; width: 56; height: 56; color: Theme.sky }
-        Label { id: label; width: 660; height: 56; size: Theme.body - 1; wrapMode: Text.WordWrap }
+        Label { id: label; width: 660; height: 56; size: Theme.body - 1; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignLeft }
     }
 
     objectName: "CastPanel"

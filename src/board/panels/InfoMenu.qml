@@ -15,7 +15,7 @@ Overlay {
         height: 72
 
         Picture { id: icon; y: 8; size: 56; opacity: parent.setting ? 1 : 0.4 }
-        Label { id: label; x: 68; width: 210; height: parent.height; color: parent.setting ? Theme.ink : Theme.inkSoft; font.weight: Font.Bold; wrapMode: Text.WordWrap }
+        Label { id: label; x: 68; width: 210; height: parent.height; color: parent.setting ? Theme.ink : Theme.inkSoft; font.weight: Font.Bold; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignLeft }
         Label {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             display: true

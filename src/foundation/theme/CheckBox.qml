@@ -20,5 +20,5 @@ T.CheckBox {
 
         Picture { anchors.centerIn: parent; size: 26; picture: "Images/icons/check"; visible: box.checked }
     }
-    contentItem: Label { objectName: "Text"; leftPadding: 52; text: box.text; wrapMode: Text.WordWrap }
+    contentItem: Label { objectName: "Text"; leftPadding: 52; text: box.text; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignLeft }
 }

@@ -30,15 +30,15 @@ GameScreen {
             Row {
                 spacing: 6
 
-                ComboBox { objectName: "BoardsComboBox"; width: 226 }
-                ComboBox { objectName: "PlayersComboBox"; width: 200 }
+                ComboBox { objectName: "BoardsComboBox"; width: 210 }
+                ComboBox { objectName: "PlayersComboBox"; width: 176 }
                 ComboBox { objectName: "PasswordComboBox"; width: 226; options: [qsTr("All rooms"), qsTr("No password"), qsTr("With password")] }
                 Filter { objectName: "PreboughtSwitch"; picture: "Images/places/land" }
                 Filter { objectName: "SpecialSwitch"; picture: "Images/rollBtnSD" }
                 Filter { objectName: "AuctionSwitch"; picture: "Images/places/auction" }
                 Filter { objectName: "StrategySwitch"; picture: "Images/places/chance" }
                 Filter { objectName: "FastSwitch"; picture: "Images/places/lightning" }
-                Button { objectName: "ResetButton"; width: 116; height: Theme.touch; visible: false; tone: Theme.coral; textSize: Theme.small + 2; text: qsTr("Reset") }
+                Button { objectName: "ResetButton"; width: 156; height: Theme.touch; visible: false; tone: Theme.coral; textSize: Theme.small + 2; text: qsTr("Reset") }
             }
             Item {
                 anchors { fill: parent; topMargin: 70 }

@@ -21,6 +21,7 @@ Flow {
             width: marks.captioned ? parent.width - 52 : implicitWidth
             height: icon.height
             visible: text !== ""
+            horizontalAlignment: Text.AlignLeft
             size: Theme.small
             font.weight: Font.Bold
             wrapMode: marks.captioned ? Text.WordWrap : Text.NoWrap
