@@ -70,6 +70,19 @@ TEST_F(Web, FailsWithoutQuotingTheAddress) {
         EXPECT_THAT(outcomeOf(url), AllOf(StartsWith("fail "), Not(HasSubstr("secret")))) << url;
 }
 
+TEST_F(Web, RefusesACertificateThatNobodyVouchesFor) {
+    const std::string port = std::to_string(Support::LoopbackServer().port());
+    const std::string serve = "cd $(mktemp -d) && openssl req -x509 -newkey rsa:2048 -nodes -keyout key -out cert "
+                              "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null && timeout 60 "
+                              "openssl s_server -www -naccept 1 -key key -cert cert -accept 127.0.0.1:" +
+                              port + " 2>&1; rm -r $PWD";
+    const std::unique_ptr<FILE, decltype(&pclose)> output(popen(serve.c_str(), "r"), pclose);
+    std::array<char, 200> line{};
+    while (!std::string_view(line.data()).starts_with("ACCEPT"))
+        ASSERT_NE(std::fgets(line.data(), line.size(), output.get()), nullptr);
+    EXPECT_THAT(outcomeOf("https://127.0.0.1:" + port), AllOf(StartsWith("fail "), HasSubstr("Ssl")));
+}
+
 TEST_F(Web, TimesOutOnGameTime) {
     server.route("/", WebServer::Response::silence());
     request(server.url() + "/slow", &stage().persistent()).Request();

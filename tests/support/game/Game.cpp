@@ -10,6 +10,11 @@
 
 #include <iostream>
 
+// Qt Quick 3D 6.4 does not free its own copy of a mesh that is destroyed together with its view.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QQuick3DGeometry::updateSpatialNode\n";
+}
+
 namespace Support {
 
 namespace {
