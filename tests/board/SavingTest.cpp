@@ -46,11 +46,14 @@ TEST_F(Saving, LeavingAndResumingGivesTheSameGameOnItsOwnBoard) {
     playTurns(3);
 }
 
-TEST_F(Saving, AnEarlierSaveOutlivesAGameThatNeverStartedAndClosingTheWindowSaves) {
+TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWindow) {
     preferences.setString("savedGame1", "the earlier game");
     openBoard();
     click("ExitButton");
     ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    openBoard({{"tutorialMode", "true"}});
+    wait(3);
+    open("InitScene");
     EXPECT_EQ(preferences.getString("savedGame1"), "the earlier game");
 
     openBoard();

@@ -3,6 +3,7 @@
 #include "foundation/Scenes.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
+#include "platform/core/Preferences.h"
 
 using namespace Varlo::Server;
 
@@ -26,10 +27,16 @@ GameOptions prepare(const TableState& table) {
     return options;
 }
 
+// The tutorial never takes the place of a real game.
+std::string keyFor(const TableState& table) {
+    const std::string key = table.isPassAndPlay() ? "savedPassGame1" : "savedGame1";
+    return Scenes::getFlag("tutorialMode") && !Platform::preferences().getString(key).empty() ? "" : key;
+}
+
 } // namespace
 
 LocalGame::LocalGame(BoardParts& board, Varlo::Client::CommandQueue& commands, std::optional<GameState> saved)
-    : GameMode(board, commands),
+    : GameMode(board, commands), m_savedGameKey(keyFor(board.table)),
       _singlePlayerController(
           prepare(board.table),
           {.sendManager = commands, .passClientHandler = [&commands](int playerID) { commands.passTo(playerID); }}) {
@@ -50,5 +57,7 @@ void LocalGame::sendGame(std::string_view cmdName, const Request* request) {
 }
 
 std::optional<std::string> LocalGame::leaveWarning() const {
-    return board.table.gameStarted ? std::optional(Texts::get("The game will be saved!")) : std::nullopt;
+    if (!board.table.gameStarted)
+        return std::nullopt;
+    return m_savedGameKey.empty() ? "" : Texts::get("The game will be saved!");
 }

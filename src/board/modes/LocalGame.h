@@ -11,8 +11,9 @@ public:
     std::optional<std::string> leaveWarning() const override;
     void leaveGame() override { _singlePlayerController.leave(); }
     const Varlo::Server::SinglePlayerController* engine() const override { return &_singlePlayerController; }
-    std::string savedGameKey() const override { return board.table.isPassAndPlay() ? "savedPassGame1" : "savedGame1"; }
+    std::string savedGameKey() const override { return m_savedGameKey; }
 
 private:
+    const std::string m_savedGameKey;
     Varlo::Server::SinglePlayerController _singlePlayerController;
 };
