@@ -55,12 +55,8 @@ void InitScene::start() {
 
 void InitScene::setupUI() {
     const std::pair<const char*, const char*> destinations[]{
-        {"OnlineButton", Config::OS == "steam" ? "SteamScene" : "OnlineScene"},
-        {"SoloButton", "SoloScene"},
-        {"PassNPlayButton", "PassToPlayScene"},
-        {"BluetoothButton", "BluetoothScene"},
-        {"RulesButton", "RulesScene"},
-        {"CastButton", "CastScene"},
+        {"OnlineButton", "OnlineScene"},       {"SoloButton", "SoloScene"},   {"PassNPlayButton", "PassToPlayScene"},
+        {"BluetoothButton", "BluetoothScene"}, {"RulesButton", "RulesScene"}, {"CastButton", "CastScene"},
     };
     for (const auto& [button, scene] : destinations)
         onClick(button, [scene = scene] { Scenes::Load(scene); });
@@ -71,6 +67,8 @@ void InitScene::setupUI() {
     onClick("ExitButton", [] { Ui::Stage::current().quit(); });
 
     find("ExitButton").setShown(Config::OS == "android" || Utils::isDesktop());
+    // That store has a login of its own, for which there is no screen.
+    find("OnlineButton").setShown(Config::OS != "steam");
     find("BluetoothButton").setShown(Config::OS == "android");
     find("ShareButton").setShown(!Utils::isDesktop());
 

@@ -21,13 +21,6 @@ struct GameFriend {
     std::string roomGameTypeID;
 };
 
-/// An entry of the friend and block lists of the in-game player menu.
-struct IngameFriend {
-    int id = 0;
-    std::string name;
-    std::string avatarURL;
-};
-
 /// A row of the friends list.
 struct FriendPlayerItemData {
     int id = 0;

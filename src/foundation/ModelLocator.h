@@ -56,7 +56,6 @@ public:
     SelfPlayerInfo selfPlayerInfo;
     /// The id that coin requests go to, from login to logout; otherwise 0. No game overwrites it.
     std::atomic<int> accountID = 0;
-    bool loggedWithGoogle = false;
     int numCoins = 0;
 
     // The game server. Take a connection into a local variable before using it: the listen thread may drop it.
@@ -75,7 +74,6 @@ public:
     /// Newest first.
     std::vector<FireSocket::Packets::Table> tournamentTables;
     std::vector<std::string> tournamentHangers;
-    std::int64_t tournamentServerTime = 0;
     /// In frame time.
     double lastTourTableStarted = 0;
     bool iWonLastTourTable = false;

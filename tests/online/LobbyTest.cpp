@@ -50,6 +50,15 @@ TEST_F(Lobby, KeepsOneConnectionMendsItAndGivesWayToAnotherLogin) {
     EXPECT_EQ(model.connection.get(), nullptr);
 }
 
+TEST_F(Lobby, ReconnectsWithItsAccountAfterBeingThrownOutOnAnotherScreen) {
+    open("ProfileScene");
+    server.send(OWN_ID, Commands::CONNECTION_OVERRIDEN, OverridenCmd());
+    await([&] { return !model.connection.get(); });
+    click("BackButton");
+    await([&] { return server.requests("new player").size() == 2; });
+    EXPECT_EQ(model.accountID, OWN_ID);
+}
+
 TEST_F(Lobby, SaysWhyAnInvitationWasRefused) {
     MenuMailbox::loginToRoomID = 999;
     await([&] { return !dialogText().empty(); });

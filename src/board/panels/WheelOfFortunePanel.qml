@@ -36,6 +36,13 @@ Overlay {
                     Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 48; size: 68; picture: "Images/wheel/slot" + index; scale: index === wheel.result ? 1.3 : 1 }
                 }
             }
+            Item {
+                objectName: "CenterWinImage"
+                anchors.fill: parent
+                rotation: wheel.result * 22.5
+
+                Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 28; width: 108; height: 108; radius: 54; color: "transparent"; border { color: Theme.white; width: 7 } }
+            }
         }
         Picture {
             objectName: "ArrowImage"

@@ -75,6 +75,7 @@ Ui::Routine WheelOfFortuneRotor::spin(int perc, int resultIndex, bool happyOutco
     node().set("happy", happyOutcome);
     node().set("resultText", Texts::get("wheel_" + std::to_string(resultIndex)));
     node().set("result", resultIndex);
+    winMark.StartBlink();
     SoundUtils::instance().playSound(happyOutcome ? SoundUtils::WHEEL_RESULT_HAPPY : SoundUtils::WHEEL_RESULT_SAD);
     co_await Ui::wait(RESULT_TIME);
     close();
@@ -93,6 +94,7 @@ void WheelOfFortuneRotor::setRotation(double degrees) {
 void WheelOfFortuneRotor::close() {
     stopRoutines();
     node().hide();
+    winMark.stop();
     node().set("result", -1);
     node().set("bend", 0);
 }

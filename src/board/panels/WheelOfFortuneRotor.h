@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardPart.h"
+#include "foundation/widgets/Blink.h"
 
 /// The wheel of fortune: the own player holds SPIN to wind it up, and everyone watches it stop.
 class WheelOfFortuneRotor final : public BoardPart {
@@ -19,5 +20,6 @@ private:
     void setRotation(double degrees);
 
     Ui::Node spinButton = find("SpinButton");
+    Blink winMark{find("CenterWinImage"), {.interval = 0.25, .defaultState = false}};
     bool partTracked = true;
 };

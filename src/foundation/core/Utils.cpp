@@ -1,6 +1,5 @@
 #include "foundation/core/Utils.h"
 
-#include "foundation/core/Config.h"
 #include "platform/core/Utf8.h"
 
 #include <charconv>
@@ -105,16 +104,6 @@ std::vector<std::string> sortLandsArray(std::vector<std::string> input) {
 bool isDesktop() {
     // Config::OS is only what the servers are told: every system that Varlo builds for is a desktop.
     return true;
-}
-
-std::string getStoreURL() {
-    if (Config::OS == "android")
-        return Config::GOOGLE_PLAY_URL_WEB;
-    if (Config::OS == "apple")
-        return Config::APPLE_STORE_URL_WEB;
-    if (Config::OS == "windows")
-        return Config::WINDOWS_STORE_URL_WEB;
-    return "";
 }
 
 int randRange(int min, int max) {

@@ -44,7 +44,6 @@ std::vector<int> sortDescendingIntArray(std::vector<int> input);
 std::vector<std::string> sortLandsArray(std::vector<std::string> input);
 
 bool isDesktop();
-std::string getStoreURL();
 
 /// Uniform in min to max, both included, from the random source of the process.
 int randRange(int min, int max);

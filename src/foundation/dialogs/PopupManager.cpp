@@ -4,10 +4,6 @@
 
 namespace {
 
-// TextInput's echo modes.
-constexpr int ECHO_NORMAL = 0;
-constexpr int ECHO_PASSWORD = 2;
-
 std::string buttonName(int index) {
     return "Button" + std::to_string(index);
 }
@@ -16,7 +12,6 @@ std::string buttonName(int index) {
 
 PopupManager::PopupManager(Ui::Node node) : TevrakSingleton(std::move(node)) {
     on(inputWidget, "accepted", [this] { ButtonPressed(0); });
-    onClick(contextPopupPanel, [this] { HideContextPopup(); });
 }
 
 void PopupManager::ShowPopup(const Ui::Markup& text, Callback callbackMethod) {
@@ -44,10 +39,6 @@ void PopupManager::ask(const Ui::Markup& text, Callback callbackMethod) {
     ShowPopup(text, {Texts::get("Yes"), Texts::get("No")}, std::move(callbackMethod));
 }
 
-void PopupManager::ShowLoadingScreen(const Ui::Markup& loadingText) {
-    ShowPopup(loadingText, {}, {});
-}
-
 void PopupManager::ShowInputPopup(const Ui::Markup& mainText, const std::string& placeholderPrompt,
                                   const std::string& defaultInputText, const Labels& buttonTexts,
                                   InputCallback callbackMethod) {
@@ -55,15 +46,10 @@ void PopupManager::ShowInputPopup(const Ui::Markup& mainText, const std::string&
         if (callbackMethod)
             callbackMethod(inputWidget.text(), buttonIndex);
     });
-    inputWidget.set("echoMode", ECHO_NORMAL);
     inputWidget.set("placeholderText", placeholderPrompt);
     inputWidget.setText(defaultInputText);
     inputWidget.show();
     inputWidget.focus();
-}
-
-void PopupManager::maskInput() {
-    inputWidget.set("echoMode", ECHO_PASSWORD);
 }
 
 void PopupManager::HidePopup() {
@@ -101,27 +87,4 @@ Ui::Node PopupManager::ShowModalPanel(const std::string& name) {
     modalMessageObject.hide();
     modalPanelHolder.show();
     return modalPanelHolder.instantiate(name);
-}
-
-void PopupManager::ShowContextPopup(const Ui::Node& rt, const Labels& buttonSprites, Callback callbackMethod) {
-    contextButtonParent.destroyChildren();
-    for (int index = 0; index < std::ssize(buttonSprites); ++index) {
-        const Ui::Node button = contextButtonParent.instantiate(
-            "RoundButton", {{"objectName", buttonName(index)}, {"picture", buttonSprites[index]}});
-        onClick(button, [this, index] { ContextButtonPressed(index); });
-    }
-    contextPopupPanel.find("Anchor").set("target", rt.screenRect().center());
-    contextPopupPanel.show();
-    m_contextCallback = std::move(callbackMethod);
-}
-
-void PopupManager::HideContextPopup() {
-    contextButtonParent.destroyChildren();
-    contextPopupPanel.hide();
-}
-
-void PopupManager::ContextButtonPressed(int buttonIndex) {
-    HideContextPopup();
-    if (const Callback callback = std::exchange(m_contextCallback, nullptr))
-        callback(buttonIndex);
 }

@@ -19,12 +19,8 @@ public:
     void ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod);
     /// With the buttons "Yes" (0) and "No" (1), translated.
     void ask(const Ui::Markup& text, Callback callbackMethod);
-    /// Without buttons, until HidePopup.
-    void ShowLoadingScreen(const Ui::Markup& loadingText);
     void ShowInputPopup(const Ui::Markup& mainText, const std::string& placeholderPrompt,
                         const std::string& defaultInputText, const Labels& buttonTexts, InputCallback callbackMethod);
-    /// Hides what is typed into the open input dialog.
-    void maskInput();
     void HidePopup();
     bool isOpen() const;
 
@@ -33,13 +29,8 @@ public:
     /// Fills the screen with a new instance of the template, in place of the last one.
     Ui::Node ShowModalPanel(const std::string& name);
 
-    /// One picture button per resource name, beside the object.
-    void ShowContextPopup(const Ui::Node& rt, const Labels& buttonSprites, Callback callbackMethod);
-    void HideContextPopup();
-
 private:
     void ButtonPressed(int buttonIndex);
-    void ContextButtonPressed(int buttonIndex);
 
     Ui::Node popupPanel = find("PopupPanel");
     Ui::Node popupButtonParent = popupPanel.find("Buttons");
@@ -47,9 +38,6 @@ private:
     Ui::Node inputWidget = popupPanel.find("InputField");
     Ui::Node modalMessageObject = find("ModalMessage");
     Ui::Node modalPanelHolder = find("ModalPanelHolder");
-    Ui::Node contextPopupPanel = find("ContextPopup");
-    Ui::Node contextButtonParent = contextPopupPanel.find("Buttons");
 
     Callback m_callback;
-    Callback m_contextCallback;
 };

@@ -75,24 +75,4 @@ Item {
             }
         }
     }
-
-    MouseArea {
-        objectName: "ContextPopup"
-        anchors.fill: parent
-        visible: false
-
-        Panel {
-            objectName: "Anchor"
-
-            property point target
-
-            x: Math.max(0, Math.min(target.x / Theme.scale, parent.width - width))
-            y: Math.max(0, Math.min(target.y / Theme.scale, parent.height - height))
-            width: contextButtons.width + 2 * padding
-            height: contextButtons.height + 2 * padding
-            padding: 14
-
-            Row { id: contextButtons; objectName: "Buttons"; spacing: Theme.gap }
-        }
-    }
 }

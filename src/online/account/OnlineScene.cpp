@@ -132,7 +132,6 @@ void OnlineScene::onLoginFailed(bool isNetworkFailure) {
 void OnlineScene::enterLobby() {
     // A connection that an earlier login has left open speaks for that account.
     model.logout();
-    model.accountID = model.selfPlayerInfo.id;
     Ui::advertising().setUserID(to_string(model.selfPlayerInfo.id));
     Scenes::Load("LoggedLobbyScene");
 }
@@ -191,7 +190,6 @@ void OnlineScene::onGoogleLoginResult(const std::string& reply) {
     self.lastName = googleUser.familyName;
     self.vip = false;
     model.numCoins = Utils::parseInt(fields[4]);
-    model.loggedWithGoogle = true;
     enterLobby();
 }
 
