@@ -46,7 +46,10 @@ protected:
 
     bool findsTheMenu() {
         for (int tries = 0; tries < 60 && scene().name() != "InitScene"; ++tries) {
-            if (dialogText().empty())
+            // Escape only closes panels in the waiting room.
+            if (dialogText().empty() && scene().name() == "WaitingOpenScene" && tries % 2 == 1)
+                clickAt(locate(find("ExitButton")).center());
+            else if (dialogText().empty())
                 press(Key::Escape);
             else
                 click(find("PopupPanel/Buttons")
