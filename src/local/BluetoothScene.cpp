@@ -5,6 +5,7 @@
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
 #include "platform/core/Preferences.h"
+#include "platform/ui/Stage.h"
 
 using Platform::preferences;
 using std::to_string;
@@ -54,14 +55,13 @@ void BluetoothScene::takeRole(bool hosts) {
 
 void BluetoothScene::VarloUpdate() {
     VarloBehaviour::VarloUpdate();
-    // From then on, what arrives is the board's to take.
-    if (!m_goesToBoard)
+    // Once the board is about to open, what arrives is the board's to take.
+    if (!Ui::Stage::current().isChangingScene())
         m_wifi.update(*this);
 }
 
 void BluetoothScene::onBackClick() {
     Utils::trace("[WIFI] onBackClick");
-    m_goesToBoard = false;
     Scenes::Load("InitScene");
 }
 
@@ -157,7 +157,6 @@ bool BluetoothScene::prepareResume(const std::string& savedGame) try {
 }
 
 void BluetoothScene::openBoard(Scenes::Parameters parameters, const std::string& nickname) {
-    m_goesToBoard = true;
     parameters.insert({{"isSinglePlayer", "false"},
                        {"isBluetoothGame", "true"},
                        {"isRobots", "false"},

@@ -38,6 +38,5 @@ private:
     SliderRow numRobotsSlider{find("RobotsSlider")};
     Ui::Node nameInput = find("NameInputField");
     bool isHost = false;
-    bool m_goesToBoard = false;
     std::vector<Varlo::server::BTDevice> devices;
 };

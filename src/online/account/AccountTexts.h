@@ -9,10 +9,15 @@
 
 inline constexpr std::size_t SHORTEST_CREDENTIAL = 4;
 
+inline bool isStaff(const std::string& nickname) {
+    return std::ranges::count(Utils::split(Config::STAFF_NICKNAMES, ","), nickname) > 0;
+}
+
 /// Empty for everybody but staff.
 inline std::string versionLine(const SelfPlayerInfo& self) {
-    const bool isStaff = std::ranges::count(Utils::split(Config::STAFF_NICKNAMES, ","), self.nickname) > 0;
-    return isStaff && !self.nickname.empty() ? Texts::get("Version") + " " + ModelLocator::getAppVersion() : "";
+    return isStaff(self.nickname) && !self.nickname.empty()
+               ? Texts::get("Version") + " " + ModelLocator::getAppVersion()
+               : "";
 }
 
 /// The own avatar, with a parameter that keeps caches from serving an older picture.

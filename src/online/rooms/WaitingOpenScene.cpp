@@ -3,6 +3,7 @@
 #include "engine/Records.h"
 #include "foundation/core/Config.h"
 #include "foundation/core/Texts.h"
+#include "online/account/AccountTexts.h"
 #include "online/rooms/JoinErrors.h"
 #include "online/rooms/RoomFace.h"
 #include "protocol/BaseErrorCodes.h"
@@ -43,7 +44,7 @@ bool isValidSplit(const std::vector<int>& teams) {
 
 // Two seats stay for people, or one for the staff.
 int allowedRobots(int numSeats, const std::string& nickname) {
-    const bool isPrivileged = std::ranges::count(Utils::split(Config::STAFF_NICKNAMES, ","), nickname);
+    const bool isPrivileged = isStaff(nickname);
     return std::max(numSeats - 2, 0) + isPrivileged;
 }
 
