@@ -3,12 +3,23 @@
 #include "support/online/OnlineTest.h"
 #include "support/player/ScriptedPlayer.h"
 
+#include <sstream>
+
 using namespace FireSocket::Packets;
 using Support::RemotePlayer;
 using testing::HasSubstr;
-using testing::Not;
+using testing::IsEmpty;
 
 namespace {
+
+std::vector<std::string> errorLines(const std::string& trace) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("[ERROR]") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
 
 class OnlinePlay : public Support::OnlineTest {
 protected:
@@ -76,7 +87,7 @@ TEST_F(OnlinePlay, ARoomIsCreatedJoinedAndPlayedToItsEndWithChat) {
     person.play();
     EXPECT_GT(person.pressed["RollButtonImage"], 2);
     EXPECT_TRUE(waitUntil([&] { return find("GameOverPanel").isShown() && !ada.received("game_over").empty(); }));
-    EXPECT_THAT(Utils::traceTexts(30000), Not(HasSubstr("[ERROR]")));
+    EXPECT_THAT(errorLines(Utils::traceTexts(30000)), IsEmpty());
     wait(1);
     click("GameOverPanel/LobbyButton");
     awaitScene("LoggedLobbyScene");
