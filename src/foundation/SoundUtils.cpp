@@ -25,6 +25,15 @@ void SoundUtils::playSound(const std::string& id, double volumeOverride) {
         Ui::audio().play(clipOf(id), volumeOverride < 0 ? EFFECTS_VOL : volumeOverride);
 }
 
+void SoundUtils::playHeldSound(const std::string& id) {
+    if (!isMute && !isDeactivated)
+        Ui::audio().playHeld(clipOf(id), EFFECTS_VOL);
+}
+
+void SoundUtils::stopHeldSound() {
+    Ui::audio().stopHeld();
+}
+
 void SoundUtils::playMusic(const std::string& id) {
     m_music = id;
     Ui::audio().playMusic(clipOf(id), musicVolume());

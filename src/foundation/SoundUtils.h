@@ -22,6 +22,7 @@ public:
     static constexpr const char* COIN_DROP = "coin_drop";
     static constexpr const char* ACHIEVEMENT = "achievement";
     static constexpr const char* TRAC_WHEEL = "trac_wheel";
+    static constexpr const char* WHEEL_WINDUP = "wheel_windup";
     static constexpr const char* WHEEL_RESULT_HAPPY = "wheel_result_happy";
     static constexpr const char* WHEEL_RESULT_SAD = "wheel_result";
     static constexpr const char* SHOOT_FIRE = "shot_part2_fail";
@@ -46,6 +47,10 @@ public:
 
     /// A negative volume means the usual one. An id without a clip plays nothing.
     void playSound(const std::string& id, double volumeOverride = -1);
+
+    /// Plays the sound of a control that is held, in place of the last one; stopHeldSound() ends it.
+    void playHeldSound(const std::string& id);
+    void stopHeldSound();
 
     /// Loops the clip, silently if the player has turned the music off. It ends with the scene.
     void playMusic(const std::string& id);

@@ -44,6 +44,21 @@ TEST_F(BoardCommands, TheWheelStopsWithTheDrawnSectorUnderItsPointer) {
     }
 }
 
+TEST_F(BoardCommands, HoldingSpinWindsTheWheelWithItsSoundOnceACycle) {
+    receive(Commands::WHEEL_PLEASE, WheelPleaseCmd());
+    const Ui::Node spin = find("WheelOfFortunePanel/SpinButton");
+    const Ui::Vec2 middle = locate(spin).center();
+    pressAt(middle);
+    wait(3.43 + 1.5);
+    EXPECT_EQ(audio.held, "Sounds/wheel_windup");
+    EXPECT_EQ(std::ranges::count(audio.played, "Sounds/wheel_windup"), 2);
+    releaseAt(middle);
+    frame();
+    EXPECT_EQ(audio.held, "");
+    EXPECT_NEAR(board().wheel.node().get("power").toDouble(), 1.5 / 3.43 * 100, 5);
+    EXPECT_FALSE(spin.isShown());
+}
+
 TEST_F(BoardCommands, ADelayedStatementOfMoneyDoesNotUndoANewerOne) {
     setMyMoney(700, 1000);
     setMyMoney(650);

@@ -33,6 +33,7 @@ std::vector<Clip> catalogue() {
         {"jail_down", jailDown},
         {"jail_up", jailUp},
         {"trac_wheel", wheelTick, Clip::Frequent},
+        {"wheel_windup", wheelWindUp},
         {"wheel_result_happy", happyResult},
         {"wheel_result", sadResult},
         {"shot_in", chamberLoaded, Clip::Frequent},

@@ -125,6 +125,18 @@ Sound wheelTick() {
     return knock(1350).add(0, puff(0.02, 3000), 0.4);
 }
 
+// A spring wound ever tighter: the pawl clicks faster and higher as the power grows, for one cycle of the scale.
+Sound wheelWindUp() {
+    constexpr double SECONDS = 3.15;
+    constexpr int CLICKS = 34;
+    Sound sound = whistle(SECONDS, glide({220, 900})).shape(swell(0.92)).scale(0.12);
+    for (double i = 0; i < CLICKS; ++i) {
+        const double progress = std::sqrt(i / CLICKS);
+        sound.add(SECONDS * progress, knock(700 + 900 * progress), 0.5 + 0.4 * progress);
+    }
+    return sound.fade(0.01, 0.08);
+}
+
 Sound chamberLoaded() {
     return knock(1100).scale(0.6).add(0.06, knock(720)).add(0.06, coin(1500), 0.25);
 }

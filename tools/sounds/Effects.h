@@ -27,6 +27,7 @@ Sound jailUp();
 
 // The wheel and the roulette
 Sound wheelTick();
+Sound wheelWindUp();
 Sound chamberLoaded();
 Sound corkPop();
 Sound luckyClick();

@@ -26,7 +26,7 @@ WheelOfFortuneRotor::WheelOfFortuneRotor(BoardParts& board) : BoardPart(board, "
         startRoutine(windUp());
     });
     onClick(spinButton, [this] { onSpinRelease(); });
-    on(spinButton, "canceled", [this] { stopRoutines(); });
+    on(spinButton, "canceled", [this] { stopWindUp(); });
 }
 
 void WheelOfFortuneRotor::showWheel() {
@@ -38,16 +38,22 @@ void WheelOfFortuneRotor::showWheel() {
     SoundUtils::instance().playSound(SoundUtils::TRAC_WHEEL);
 }
 
+// The power starts again with each wind of the spring, as its sound does.
 Ui::Routine WheelOfFortuneRotor::windUp() {
     for (;;) {
         node().set("power", 0);
-        SoundUtils::instance().playSound(SoundUtils::TRAC_WHEEL);
+        SoundUtils::instance().playHeldSound(SoundUtils::WHEEL_WINDUP);
         co_await Ui::tweenTo(node(), "power", 100, POWER_CYCLE);
     }
 }
 
-void WheelOfFortuneRotor::onSpinRelease() {
+void WheelOfFortuneRotor::stopWindUp() {
     stopRoutines();
+    SoundUtils::instance().stopHeldSound();
+}
+
+void WheelOfFortuneRotor::onSpinRelease() {
+    stopWindUp();
     spinButton.hide();
     board.sendGame(FireSocket::Packets::WheelRequest(std::max(1, node().get("power").toInt())));
 }
@@ -92,7 +98,7 @@ void WheelOfFortuneRotor::setRotation(double degrees) {
 }
 
 void WheelOfFortuneRotor::close() {
-    stopRoutines();
+    stopWindUp();
     node().hide();
     winMark.stop();
     node().set("result", -1);

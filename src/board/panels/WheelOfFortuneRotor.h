@@ -15,6 +15,7 @@ public:
 
 private:
     Ui::Routine windUp();
+    void stopWindUp();
     void onSpinRelease();
     Ui::Routine spin(int perc, int resultIndex, bool happyOutcome);
     void setRotation(double degrees);

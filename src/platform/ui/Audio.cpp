@@ -17,6 +17,8 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int CHANNELS = 16;
+// Kept out of the pool of effects.
+constexpr int HELD_CHANNEL = 0;
 
 int mixerVolume(double volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
@@ -32,9 +34,10 @@ public:
     MixerAudio() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         m_open = Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_FRAMES) == 0;
-        if (m_open)
+        if (m_open) {
             Mix_AllocateChannels(CHANNELS);
-        else
+            Mix_ReserveChannels(HELD_CHANNEL + 1);
+        } else
             Platform::log(Platform::LogType::Warning, std::string("No sound: ") + Mix_GetError());
     }
 
@@ -51,6 +54,18 @@ public:
             Mix_VolumeChunk(effect, mixerVolume(volume));
             Mix_PlayChannel(-1, effect, 0);
         }
+    }
+
+    void playHeld(const std::string& clip, double volume) override {
+        if (Mix_Chunk* effect = m_open ? load(clip) : nullptr) {
+            Mix_VolumeChunk(effect, mixerVolume(volume));
+            Mix_PlayChannel(HELD_CHANNEL, effect, 0);
+        }
+    }
+
+    void stopHeld() override {
+        if (m_open)
+            Mix_HaltChannel(HELD_CHANNEL);
     }
 
     void playMusic(const std::string& clip, double volume) override {

@@ -10,6 +10,9 @@ public:
     virtual ~Audio() = default;
 
     virtual void play(const std::string& clip, double volume) = 0;
+    /// Plays the clip once in place of the held one, for as long as a control is held.
+    virtual void playHeld(const std::string& clip, double volume) = 0;
+    virtual void stopHeld() = 0;
     /// Loops the clip in place of the music that is playing.
     virtual void playMusic(const std::string& clip, double volume) = 0;
     virtual void setMusicVolume(double volume) = 0;

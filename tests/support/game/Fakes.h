@@ -12,6 +12,11 @@ namespace Support {
 
 struct FakeAudio final : Ui::Audio {
     void play(const std::string& clip, double /*volume*/) override { played.push_back(clip); }
+    void playHeld(const std::string& clip, double /*volume*/) override {
+        played.push_back(clip);
+        held = clip;
+    }
+    void stopHeld() override { held.clear(); }
     void playMusic(const std::string& clip, double volume) override {
         music = clip;
         musicVolume = volume;
@@ -20,6 +25,7 @@ struct FakeAudio final : Ui::Audio {
     void stopMusic() override { music.clear(); }
 
     std::vector<std::string> played;
+    std::string held;
     std::string music;
     double musicVolume = 0;
 };
