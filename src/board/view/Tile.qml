@@ -19,6 +19,8 @@ Item {
     property bool mortgaged: false
     property bool dimmed: false
     property bool lit: false
+    // Where pawns and the cage stand in front of the name, the name goes above the picture.
+    property bool captionOnTop: false
 
     readonly property bool isLand: picture === ""
     readonly property bool owned: ownerPicture !== ""
@@ -49,12 +51,12 @@ Item {
             id: icon
             ready: true
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 3
+            y: place.captionOnTop ? 25 : 3
             size: place.isLand ? 19 : parent.height - (place.hasFooter ? 47 : 28)
             picture: place.picture
         }
         Label {
-            anchors { fill: parent; margins: 4; topMargin: icon.y + icon.height - 3; bottomMargin: place.hasFooter ? 20 : 1 }
+            anchors { fill: parent; margins: 4; topMargin: place.captionOnTop ? 2 : icon.y + icon.height - 3; bottomMargin: place.captionOnTop ? parent.height - 26 : place.hasFooter ? 20 : 1 }
             font.weight: Font.Bold
             size: place.isLand ? 21 : 18
             minimumPixelSize: 12

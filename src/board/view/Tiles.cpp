@@ -22,6 +22,7 @@ Tiles::Tiles(Ui::Node face, ToyBox& toys, const TableState& table, const Ui::Nod
         properties.insert(properties.end(), {{"objectName", "Box_" + to_string(place)},
                                              {"view", view},
                                              {"onInnerRing", place >= Rings::OUTER_CELLS},
+                                             {"captionOnTop", place == Varlo::Server::JAIL_CELL},
                                              {"cell", toys.geometry[place].cell},
                                              {"tile", toys.geometry[place].tile}});
         m_places.push_back({.tile = node().instantiate("Tile", properties)});
