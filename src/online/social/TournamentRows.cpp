@@ -5,9 +5,9 @@
 #include "foundation/core/Utils.h"
 #include "foundation/widgets/ListRows.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/Unicode.h"
 
 #include <algorithm>
-#include <array>
 #include <ctime>
 
 namespace {
@@ -32,11 +32,7 @@ std::string localDate(const std::string& text) {
         return "";
     }
     date->tm_hour -= Texts::lang() == "ZH" || Texts::lang() == "TZH" ? 8 : 2;
-    const std::time_t moment = timegm(&*date);
-    tzset();
-    std::array<char, 64> shown{};
-    std::strftime(shown.data(), shown.size(), "%d %b %H:%M", localtime_r(&moment, &*date));
-    return shown.data();
+    return Ui::Unicode::shortDate(timegm(&*date), Texts::lang());
 }
 
 Ui::Properties rulesOf(const std::string& customData) {

@@ -2,8 +2,12 @@
 
 #include "platform/ui/qt/Conversions.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <map>
 
 namespace Ui::Unicode {
 
@@ -22,6 +26,17 @@ std::optional<std::string> domainToAscii(std::string_view domain) {
         return std::string(domain);
     const QByteArray ascii = QUrl::toAce(name);
     return ascii.isEmpty() ? std::nullopt : std::optional(ascii.toStdString());
+}
+
+std::string shortDate(std::time_t moment, std::string_view languageCode) {
+    // The game's own codes, where they differ from the locale's.
+    static const std::map<std::string_view, const char*> LOCALES{{"UA", "uk"}, {"PT", "pt_BR"}, {"ZH", "zh_CN"}};
+    const auto special = LOCALES.find(languageCode);
+    const QLocale locale(special != LOCALES.end() ? QString(special->second) : toQt(languageCode).toLower());
+    const bool isEastAsian = locale.language() == QLocale::Chinese || locale.language() == QLocale::Japanese;
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(moment);
+    return locale.toString(local, isEastAsian ? QStringLiteral("MMMd日 HH:mm") : QStringLiteral("dd MMM HH:mm"))
+        .toStdString();
 }
 
 bool matchesWhole(std::string_view text, std::string_view pattern) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 /// The ASCII form of an internationalised domain name, or nothing when it has none.
 std::optional<std::string> domainToAscii(std::string_view domain);
+/// Day, month and time of a moment in the local time zone, with the month in the words of a language ("DE", "UA").
+std::string shortDate(std::time_t moment, std::string_view languageCode);
 /// Ignores case. A text on which the pattern would take too long does not match.
 bool matchesWhole(std::string_view text, std::string_view pattern);
 
