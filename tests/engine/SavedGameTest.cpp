@@ -39,6 +39,21 @@ TEST(SavedGame, AbsentKeysAreLegalAndTeamPursesHoldOverMembers) {
     EXPECT_EQ(teams.money(CY), 1400);
 }
 
+// A resumed game is set up without the levels, which the saved robots must bring back for whoever reads them.
+TEST(SavedGame, RobotsKeepTheirLevels) {
+    const std::vector<int> levelsBefore = SinglePlayerServer::robotLevels;
+    Table t({ANN, ROBOT, -2}, Table::SOLO);
+    t.seat(ROBOT).robotLevel = EASY_ROBOT;
+    t.seat(-2).robotLevel = MEDIUM_ROBOT;
+    t.begin();
+    SinglePlayerServer::robotLevels.clear();
+    t.saveAndResume();
+    EXPECT_EQ(t.player(ROBOT).robotLevel, EASY_ROBOT);
+    EXPECT_EQ(t.player(-2).robotLevel, MEDIUM_ROBOT);
+    EXPECT_THAT(SinglePlayerServer::robotLevels, ElementsAre(EASY_ROBOT, MEDIUM_ROBOT));
+    SinglePlayerServer::robotLevels = levelsBefore;
+}
+
 TEST(SavedGame, ADamagedOneIsUnreadable) {
     void (*const damages[])(GameState&) = {
         [](GameState& g) { g.mapName = "Moon"; },

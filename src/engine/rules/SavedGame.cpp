@@ -83,9 +83,21 @@ void SavedGame::loadRules(const GameState& state) {
                   .isTeams = game.roster.hasTeams()};
 }
 
+// A resumed solo game is set up without its levels, and whatever reads them must find the saved robots'.
+void SavedGame::loadRobotLevels() const {
+    if (game.options.isPassToPlayer || game.options.isBluetooth)
+        return;
+    std::vector<int> levels;
+    for (const ServerPlayer& player : game.roster)
+        if (isRobot(player.id))
+            levels.push_back(player.customData.robotLevel);
+    SinglePlayerServer::robotLevels = std::move(levels);
+}
+
 void SavedGame::load(const GameState& state) {
     game.roster.restore(state);
     loadRules(state);
+    loadRobotLevels();
     const int ownerID = state.player(SinglePlayerServer::PLAYER_ID) ? SinglePlayerServer::PLAYER_ID : game.roster[0].id;
     game.selfID = state.isPassToPlayer && state.selfID != 0 ? state.selfID : ownerID;
     game.turn.seat(state.places, state.currentPlayerID);

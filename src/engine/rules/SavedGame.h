@@ -21,6 +21,7 @@ public:
 private:
     void load(const GameState& state);
     void loadRules(const GameState& state);
+    void loadRobotLevels() const;
     void briefWiFiPlayers() const;
     void briefLocalClient() const;
     void resumeTurn();
