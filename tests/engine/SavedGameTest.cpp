@@ -41,7 +41,10 @@ TEST(SavedGame, AbsentKeysAreLegalAndTeamPursesHoldOverMembers) {
 
 // A resumed game is set up without the levels, which the saved robots must bring back for whoever reads them.
 TEST(SavedGame, RobotsKeepTheirLevels) {
-    const std::vector<int> levelsBefore = SinglePlayerServer::robotLevels;
+    const struct KeepLevels {
+        std::vector<int> levels = SinglePlayerServer::robotLevels;
+        ~KeepLevels() { SinglePlayerServer::robotLevels = levels; }
+    } keepLevels;
     Table t({ANN, ROBOT, -2}, Table::SOLO);
     t.seat(ROBOT).robotLevel = EASY_ROBOT;
     t.seat(-2).robotLevel = MEDIUM_ROBOT;
@@ -51,7 +54,6 @@ TEST(SavedGame, RobotsKeepTheirLevels) {
     EXPECT_EQ(t.player(ROBOT).robotLevel, EASY_ROBOT);
     EXPECT_EQ(t.player(-2).robotLevel, MEDIUM_ROBOT);
     EXPECT_THAT(SinglePlayerServer::robotLevels, ElementsAre(EASY_ROBOT, MEDIUM_ROBOT));
-    SinglePlayerServer::robotLevels = levelsBefore;
 }
 
 TEST(SavedGame, ADamagedOneIsUnreadable) {
