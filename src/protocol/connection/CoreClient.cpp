@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "protocol/connection/FrameReader.h"
 
+#include <system_error>
 #include <utility>
 
 namespace FireSocket::Network {
@@ -21,22 +22,32 @@ bool CoreClient::Connect() {
     if (m_released)
         return false;
     m_pendingDisconnect = m_pendingReconnect = false;
-    if (!socket) {
-        m_isReconnect = true;
+    if (socket && startListening(socket)) {
+        m_socket = socket;
+        m_isConnected = true;
+        const bool isReconnect = m_isReconnect;
         lock.unlock();
-        Utils::trace("Connection failed to server " + address() + ", please try again");
-        OnConnectionFailed();
+        Utils::trace("Connected to server " + address());
+        OnConnected(isReconnect);
+        return true;
+    }
+    m_isReconnect = true;
+    lock.unlock();
+    Utils::trace("Connection failed to server " + address() + ", please try again");
+    OnConnectionFailed();
+    return false;
+}
+
+// A connection that nobody reads would never see its loss, so it counts as a failed attempt.
+bool CoreClient::startListening(const Socket& socket) {
+    try {
+        // The thread needs the lock for its first frame, so that frame finds the connection made.
+        m_listenThread = std::thread([self = shared_from_this(), socket] { self->ListenToServer(socket); });
+        return true;
+    } catch (const std::system_error& error) {
+        Utils::trace(std::string("[ERROR]Connect Exception: ") + error.what());
         return false;
     }
-    // The thread needs the lock for its first frame, so that frame finds the connection made.
-    m_listenThread = std::thread([self = shared_from_this(), socket] { self->ListenToServer(socket); });
-    m_socket = socket;
-    m_isConnected = true;
-    const bool isReconnect = m_isReconnect;
-    lock.unlock();
-    Utils::trace("Connected to server " + address());
-    OnConnected(isReconnect);
-    return true;
 }
 
 void CoreClient::Disconnect(bool isReconnect, bool useUpdateDisconnect) {

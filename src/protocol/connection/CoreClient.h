@@ -44,6 +44,8 @@ protected:
 private:
     using Socket = std::shared_ptr<Platform::TcpSocket>;
 
+    /// With the mutex held.
+    bool startListening(const Socket& socket);
     void ListenToServer(const Socket& socket);
     void DisconnectReal();
     void closeSocket();

@@ -111,7 +111,7 @@ private:
         transfer(*this, items);
     }
 
-    const std::vector<std::string> m_noKeys;
+    const std::vector<std::string> m_noKeys{};
 };
 
 } // namespace
