@@ -75,8 +75,6 @@ struct GoBackCmd : Message {
 
 struct ChooseDicePleaseCmd : Message {};
 
-struct ChooseDiceResponseCmd : Message {};
-
 struct PlayerChanceCardCmd : Message {
     PlayerChanceCardCmd() = default;
     PlayerChanceCardCmd(int playerID, std::string cardID) : playerID(playerID), cardID(std::move(cardID)) {}

@@ -23,13 +23,6 @@ struct TeamColor {
 
 /// A player as the client shows it.
 struct PlayerVO {
-    void setMoney(int amount) { money = amount; }
-    void setTurn() { hasTurn = true; }
-    void clearTurn() { hasTurn = false; }
-    /// Forgets who the player is and keeps the state of the seat.
-    void reset();
-    /// "A" to "D"; empty without a team.
-    std::string getTeamText() const;
     /// White for no team.
     static TeamColor getTeamColor(int teamID);
 
@@ -37,7 +30,6 @@ struct PlayerVO {
     std::string avatar;
     int rank = 0;
     std::string username;
-    int zovPoints = 0;
     std::string gender;
     bool vip = false;
     std::string externalID;
@@ -46,7 +38,6 @@ struct PlayerVO {
     int teamID = 0;
     /// The key of the player's panel on the board.
     std::string viewID;
-    bool informationCollected = false;
     std::string pawnID;
     std::string diceID;
     std::string houseID = "hdefault";
@@ -55,8 +46,6 @@ struct PlayerVO {
     bool hasJailCard = false;
     int money = 0;
     bool hasTurn = false;
-    std::string timeString = "0:00";
-    int remainingSecs = 0;
     int placeIndex = 0;
     bool isOnline = false;
     std::string language;
