@@ -113,6 +113,8 @@ TEST_F(Achievements, EventsOfAGameEarnThem) {
         {[&] { win(ONLINE, 4, 11); },       {"win_4players_online_in_20_min", "win_online_game", "win_4people_online_game"}},
         {[&] { win(SOLO, 4, 20); },         {"win_4players_solo_in_20_min", "win_1_solo_vs_3_hard_robots"}},
         {[&] { win(SOLO, 4, 21); win(SOLO, 4, 24 * 60 + 5); },            {"win_1_solo_vs_3_hard_robots"}},
+        {[&] { m.gameStarted(SOLO, 4); clock.setDate(clock.date() - std::chrono::hours(2)); m.gameOver(true, 0); },
+                                                                          {"win_1_solo_vs_3_hard_robots"}},
         {[&] { repeat(31, [&] { win(SOLO); }); },
               {"win_3_solo_inarow", "win_10_solo_vs_3_hard_robots", "win_10_solo_inarow", "win_30_solo_games"}},
         {[&] { repeat(101, [&] { win(ONLINE); }); },

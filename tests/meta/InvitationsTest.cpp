@@ -31,7 +31,7 @@ class Invitations : public MetaTest {
 protected:
     void SetUp() override {
         start();
-        for (const char* name : {"OnlineScene", "LoggedLobbyScene", "ProfileScene"})
+        for (const char* name : {"OnlineScene", "LoggedLobbyScene", "ProfileScene", "FriendsGameScene"})
             stage().addScene<EmptyScene>(name, "GameScreen");
     }
 
@@ -81,6 +81,7 @@ TEST_F(Invitations, WhereALinkLeadsDependsOnTheScene) {
         {"SoloScene", link("room12"), "OnlineScene", 12},
         {"OnlineScene", link("room13"), "OnlineScene", 13},
         {"ProfileScene", link("room14"), "LoggedLobbyScene", 14},
+        {"FriendsGameScene", link("room16"), "LoggedLobbyScene", 16},
         {"LoggedLobbyScene", link("room15"), "LoggedLobbyScene", 15},
         {"InitScene", link("room0"), "InitScene", 0},
         {"InitScene", link("room-4"), "InitScene", 0},

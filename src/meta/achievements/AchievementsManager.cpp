@@ -144,10 +144,10 @@ void AchievementsManager::gameOver(bool iWinner, int winnerMoney) {
     preferences().flush();
 }
 
-// These bring their experience every time.
+// These bring their experience every time. A clock that was set back proves no speed.
 void AchievementsManager::checkTimedWin() {
     const auto minutes = std::chrono::floor<std::chrono::minutes>(Platform::clock().date() - timeStarted).count();
-    if (numPlayers != 4 || minutes > 20)
+    if (numPlayers != 4 || minutes < 0 || minutes > 20)
         return;
     if (mode == ModelLocator::SINGLE_PLAYER)
         complete("win_4players_solo_in_20_min");

@@ -17,10 +17,8 @@ const std::string PATH = "/inv/";
 const std::string ROOM = "room";
 
 void processJoin(int roomID) {
-    static const std::set<std::string> BEHIND_THE_LOBBY{
-        "CreateRoomScene",       "DesktopRoomsScene", "ShowRoomsScene",
-        "ShowRoomsSceneDesktop", "FacebookGameScene", "ProfileScene",
-    };
+    static const std::set<std::string> BEHIND_THE_LOBBY{"CreateRoomScene", "DesktopRoomsScene", "FriendsGameScene",
+                                                        "ProfileScene"};
     const std::string scene = Scenes::currentSceneName();
     Utils::trace("#PROCESS JOIN FROM: " + scene);
     MenuMailbox::loginToRoomID = roomID;
