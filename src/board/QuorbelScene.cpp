@@ -82,7 +82,8 @@ void QuorbelScene::startMode(std::optional<GameState> saved) {
     else if (!board.table.isNetworked())
         m_mode = std::make_unique<LocalGame>(board, _commandsQueue, std::move(saved));
     else if (Scenes::getFlag("iHost"))
-        m_mode = std::make_unique<WiFiHostGame>(board, _commandsQueue, std::move(saved), exit);
+        m_mode = std::make_unique<WiFiHostGame>(
+            board, _commandsQueue, Scenes::getFlag("isBluetoothRestore") ? std::move(saved) : std::nullopt, exit);
     else
         m_mode = std::make_unique<WiFiGuestGame>(board, _commandsQueue, exit);
     if (board.table.isNetworked())

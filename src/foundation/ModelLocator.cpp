@@ -63,7 +63,6 @@ void ModelLocator::beginGame(QuorbelScene& scene, const std::string& gameMode) {
 
 void ModelLocator::endGame() {
     view = nullptr;
-    currentPlayer = nullptr;
 }
 
 void ModelLocator::seatIn() {

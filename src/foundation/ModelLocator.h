@@ -92,7 +92,6 @@ public:
     std::string mode;
     /// The local user's seat. Never null.
     std::shared_ptr<Varlo::Model::PlayerVO> player = std::make_shared<Varlo::Model::PlayerVO>();
-    std::shared_ptr<Varlo::Model::PlayerVO> currentPlayer;
     /// A longer forward walk is animated fast.
     int SPEED_MOVE_AFTER_X = 7;
 

@@ -40,7 +40,6 @@ void TurnControls::update() {
 }
 
 void TurnControls::setTurn(const std::shared_ptr<TableState::Player>& player, int overrideRemainingSecs) {
-    table.model.currentPlayer = player;
     board.seats.markTurn(*player);
     const bool isYou = table.isMe(player->playerID) && !table.isPassAndPlay();
     find("TurnBanner")
