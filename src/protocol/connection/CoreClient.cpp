@@ -22,7 +22,8 @@ bool CoreClient::Connect() {
     if (m_released)
         return false;
     m_pendingDisconnect = m_pendingReconnect = false;
-    if (socket && startListening(socket)) {
+    const std::optional<std::string> failure = socket ? startListening(socket) : std::nullopt;
+    if (socket && !failure) {
         m_socket = socket;
         m_isConnected = true;
         const bool isReconnect = m_isReconnect;
@@ -33,20 +34,21 @@ bool CoreClient::Connect() {
     }
     m_isReconnect = true;
     lock.unlock();
+    if (failure)
+        Utils::trace("[ERROR]Connect Exception: " + *failure);
     Utils::trace("Connection failed to server " + address() + ", please try again");
     OnConnectionFailed();
     return false;
 }
 
 // A connection that nobody reads would never see its loss, so it counts as a failed attempt.
-bool CoreClient::startListening(const Socket& socket) {
+std::optional<std::string> CoreClient::startListening(const Socket& socket) {
     try {
         // The thread needs the lock for its first frame, so that frame finds the connection made.
         m_listenThread = std::thread([self = shared_from_this(), socket] { self->ListenToServer(socket); });
-        return true;
+        return std::nullopt;
     } catch (const std::system_error& error) {
-        Utils::trace(std::string("[ERROR]Connect Exception: ") + error.what());
-        return false;
+        return error.what();
     }
 }
 

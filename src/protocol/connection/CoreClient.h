@@ -3,6 +3,7 @@
 #include "foundation/core/Guarded.h"
 #include "platform/core/TcpSocket.h"
 
+#include <optional>
 #include <thread>
 
 namespace FireSocket::Network {
@@ -44,8 +45,8 @@ protected:
 private:
     using Socket = std::shared_ptr<Platform::TcpSocket>;
 
-    /// With the mutex held.
-    bool startListening(const Socket& socket);
+    /// With the mutex held. Gives what kept the thread from starting.
+    std::optional<std::string> startListening(const Socket& socket);
     void ListenToServer(const Socket& socket);
     void DisconnectReal();
     void closeSocket();
