@@ -79,7 +79,10 @@ void onConnectionOverriden(const Packet&) {
     if (inLobby()) {
         LobbyMailbox::pendingOverride = true;
     } else {
+        // Only the connection ends: the way back to the lobby logs the same account in again.
+        const int account = model().accountID;
         model().logout();
+        model().accountID = account;
         BoardMailbox::pendingOverride = true;
     }
 }

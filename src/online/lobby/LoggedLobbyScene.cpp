@@ -70,8 +70,6 @@ bool LoggedLobbyScene::admits(bool appleGuestsToo) {
 
 void LoggedLobbyScene::realInit() {
     const SelfPlayerInfo& self = model.selfPlayerInfo;
-    // On every entry: another login may have logged this one out on a screen that leads back here.
-    model.accountID = self.id;
     Platform::Preferences& preferences = Platform::preferences();
     if (preferences.getInt("online_player_id") == 0 && self.id > 0 && self.nickname.find("Guest") == std::string::npos)
         preferences.setInt("online_player_id", self.id);
