@@ -59,7 +59,7 @@ void ScriptedPlayer::notePrompt(std::string_view name, const Message& message) {
     if (name == Commands::CURRENT_PLR_TURN_RESPONSE) {
         m_turn = *message.as<CurrentPlayerCmd>();
         m_currentID = m_turn.currentPlayerID;
-        m_rolledDouble = m_mustPayDebt = false;
+        m_rolledDouble = m_mustPayDebt = m_offerOut = false;
         m_hand.clear();
         assign(m_turn.enableRoll ? Task::Roll : Task::None, m_currentID, message);
     } else if (name == Commands::FINISH_TURN_PLEASE) {
@@ -106,6 +106,11 @@ void ScriptedPlayer::noteAnswer(std::string_view name, const Message& message) {
         if (std::exchange(m_rolledDouble, false))
             assign(Task::Roll, m_currentID, message);
     }
+    // The offer has been answered or refused: the turn goes on.
+    if (name == Commands::OFFER_RESPONSE || (name == Commands::OFFER_TRADE_RESPONSE && message.errorCode != 0)) {
+        m_offerOut = false;
+        thinkAfter(0);
+    }
     // A guest who came back in mid-auction may not know the price.
     constexpr int BID_TOO_LOW = 7;
     if (name == Commands::BID_LAND_RESPONSE && message.errorCode == BID_TOO_LOW && m_task == Task::None) {
@@ -115,8 +120,10 @@ void ScriptedPlayer::noteAnswer(std::string_view name, const Message& message) {
 }
 
 void ScriptedPlayer::assign(Task task, int seat, const Message& prompt) {
-    // Where a timer acts for those who do not answer, it sometimes lets it.
-    const bool looksAway = m_rules.timeToThink > 0 && chance(2);
+    // Where a timer acts for those who do not answer, it sometimes lets it. At the wheel and the roulette the timer can
+    // only cut the turn short, which the rules count as a fault.
+    const bool hasCleanTimeOut = task != Task::Spin && task != Task::Shoot;
+    const bool looksAway = m_rules.timeToThink > 0 && chance(2) && hasCleanTimeOut;
     m_task = looksAway ? Task::None : task;
     m_taskSeat = seat;
     m_triesLeft = MAX_TRIES;
@@ -152,6 +159,9 @@ std::optional<Move> ScriptedPlayer::decide() {
         m_offeredSeat = 0;
         return TradeAnswerRequestCmd(chance(50));
     }
+    // As on the board, whose trade panel waits for the answer.
+    if (m_offerOut)
+        return std::nullopt;
     if (m_choice && m_seat == m_currentID)
         return std::exchange(m_choice, std::nullopt);
     if (m_task == Task::None || m_taskSeat != m_seat)
@@ -226,6 +236,7 @@ std::optional<Move> ScriptedPlayer::makeOffer() {
     if (!own.empty() && chance(50))
         give.push_back(cellOf(pick(own).id));
     const int pay = m_random.between(0, std::clamp(money(m_seat), 0, 700));
+    m_offerOut = true;
     return TradeOfferRequestCmd(other.playerID, pay, 0, give, {cellOf(pick(other.properties).id)});
 }
 

@@ -87,6 +87,8 @@ private:
     bool m_rolledDouble = false;
     bool m_mustPayDebt = false;
     int m_offeredSeat = 0;
+    /// Its own offer waits for an answer.
+    bool m_offerOut = false;
     std::optional<Move> m_choice;
 };
 
