@@ -48,8 +48,7 @@ void InitScene::start() {
 
     if (std::exchange(firstGameOpen, false))
         onFirstOpen();
-    if (Config::ALWAYS_SHOW_ADS && Scenes::getFlag("showAds") && (Config::OS == "android" || Config::OS == "apple"))
-        Ui::advertising().showFullScreen();
+    ModelLocator::showAdvertOnReturn();
     m_rateUs.askIfDue();
 }
 

@@ -129,3 +129,8 @@ void ModelLocator::showBanner(bool showInLeft) {
 void ModelLocator::clearBanner() {
     Ui::advertising().hideBanner();
 }
+
+void ModelLocator::showAdvertOnReturn() {
+    if (Config::ALWAYS_SHOW_ADS && Scenes::getFlag("showAds") && (Config::OS == "android" || Config::OS == "apple"))
+        Ui::advertising().showFullScreen();
+}

@@ -118,6 +118,9 @@ public:
 
     static void showBanner(bool showInLeft);
     static void clearBanner();
+    /// A screen that a game leads back to with "showAds" shows a full-screen advert, on phones, in builds that always
+    /// do.
+    static void showAdvertOnReturn();
 
     /// Counts down to a tournament table in whatever scene is open, then opens the board. Ends on logout.
     Ui::Routine StartGameAfter(int delay, int startSecs, int tableRoomID);

@@ -1,7 +1,6 @@
 #include "board/BoardParts.h"
 
 #include "foundation/core/Config.h"
-#include "foundation/core/Texts.h"
 #include "foundation/dialogs/PopupManager.h"
 
 SidePanels::SidePanels(BoardParts& board)
@@ -32,7 +31,7 @@ void SidePanels::onBugClick() {
 void SidePanels::onExtrasClick() {
     node().hide();
     if (table.model.selfPlayerInfo.isGuest() && Config::OS != "apple")
-        PopupManager::instance().ShowPopup(Texts::get("Guests cant access profile menu. Please register"));
+        PopupManager::instance().refuseGuest();
     else
         extrasPanel.show();
 }

@@ -39,6 +39,10 @@ void PopupManager::ask(const Ui::Markup& text, Callback callbackMethod) {
     ShowPopup(text, {Texts::get("Yes"), Texts::get("No")}, std::move(callbackMethod));
 }
 
+void PopupManager::refuseGuest() {
+    ShowPopup(Texts::get("Guests cant access profile menu. Please register"));
+}
+
 void PopupManager::ShowInputPopup(const Ui::Markup& mainText, const std::string& placeholderPrompt,
                                   const std::string& defaultInputText, const Labels& buttonTexts,
                                   InputCallback callbackMethod) {

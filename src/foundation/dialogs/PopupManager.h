@@ -19,6 +19,8 @@ public:
     void ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod);
     /// With the buttons "Yes" (0) and "No" (1), translated.
     void ask(const Ui::Markup& text, Callback callbackMethod);
+    /// Tells a guest that this is for registered players.
+    void refuseGuest();
     void ShowInputPopup(const Ui::Markup& mainText, const std::string& placeholderPrompt,
                         const std::string& defaultInputText, const Labels& buttonTexts, InputCallback callbackMethod);
     void HidePopup();

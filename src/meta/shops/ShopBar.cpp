@@ -44,7 +44,7 @@ void ShopBar::openShop(ShopMenu& shop, bool openToGuests) const {
     if (needsVIP && Config::OS == "desktop" && !self.vip)
         PopupManager::instance().ShowPopup(Texts::get("You are not VIP. Please activate VIP to use this function"));
     else if (!shop.isAnonymousUser && !openToGuests && self.isGuest() && Config::OS != "apple")
-        PopupManager::instance().ShowPopup(Texts::get("Guests cant access profile menu. Please register"));
+        PopupManager::instance().refuseGuest();
     else
         shop.show();
 }

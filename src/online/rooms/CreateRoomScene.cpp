@@ -83,7 +83,7 @@ void CreateRoomScene::onTeamsTabClick() {
     if (needsVIP ? self.vip : Wallet::owns(TEAMS_PRODUCT))
         selectTab(false);
     else if (self.nickname.find("Guest") != std::string::npos)
-        popups.ShowPopup(Texts::get("Guests cant access profile menu. Please register"));
+        popups.refuseGuest();
     else if (needsVIP)
         popups.ShowPopup(Texts::get("You are not VIP. Please activate VIP to use this function"));
     else
@@ -112,7 +112,7 @@ void CreateRoomScene::onChargeComplete(bool paid) {
 
 void CreateRoomScene::onCoinsClick() {
     if (model.selfPlayerInfo.isGuest() && Config::OS == "android")
-        popups.ShowPopup(Texts::get("Guests cant access profile menu. Please register"));
+        popups.refuseGuest();
     else
         coinsPanel.show();
 }
