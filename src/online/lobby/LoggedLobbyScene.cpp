@@ -64,7 +64,7 @@ void LoggedLobbyScene::setupUI() {
 bool LoggedLobbyScene::admits(bool appleGuestsToo) {
     if (!model.selfPlayerInfo.isGuest() || (appleGuestsToo && Config::OS == "apple"))
         return true;
-    popups.ShowPopup(Texts::get("Guests cant access profile menu. Please register"));
+    popups.refuseGuest();
     return false;
 }
 
@@ -82,8 +82,7 @@ void LoggedLobbyScene::realInit() {
     showState("init");
     startRoutine(connect());
 
-    if (Config::ALWAYS_SHOW_ADS && Scenes::getFlag("showAds") && (Config::OS == "android" || Config::OS == "apple"))
-        Ui::advertising().showFullScreen();
+    ModelLocator::showAdvertOnReturn();
     loadNumTournaments();
 }
 
