@@ -12,13 +12,11 @@ using testing::IsEmpty;
 
 namespace {
 
-// The client's own. The stand-in's engine shares the trace log, and rightly refuses, with an error line, an answer
-// that the real network made late (to an offer that lapsed with the turn, say).
-std::vector<std::string> clientErrorLines(const std::string& trace) {
+std::vector<std::string> errorLines(const std::string& trace) {
     std::vector<std::string> lines;
     std::istringstream in(trace);
     for (std::string line; std::getline(in, line);)
-        if (line.find("[ERROR]") != std::string::npos && line.find("[SERVER]") == std::string::npos)
+        if (line.find("[ERROR]") != std::string::npos)
             lines.push_back(line);
     return lines;
 }
@@ -89,7 +87,7 @@ TEST_F(OnlinePlay, ARoomIsCreatedJoinedAndPlayedToItsEndWithChat) {
     person.play();
     EXPECT_GT(person.pressed["RollButtonImage"], 2);
     EXPECT_TRUE(waitUntil([&] { return find("GameOverPanel").isShown() && !ada.received("game_over").empty(); }));
-    EXPECT_THAT(clientErrorLines(Utils::traceTexts(30000)), IsEmpty());
+    EXPECT_THAT(errorLines(Utils::traceTexts(30000)), IsEmpty());
     wait(1);
     click("GameOverPanel/LobbyButton");
     awaitScene("LoggedLobbyScene");
