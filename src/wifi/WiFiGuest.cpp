@@ -11,6 +11,8 @@ namespace Varlo::server {
 namespace {
 constexpr Platform::Milliseconds REQUEST_REPEAT(600);
 constexpr Platform::Milliseconds ACK_REPEAT(10);
+// A second copy only insures against a lost datagram; a host that floods us goes without.
+constexpr std::size_t MOST_SECOND_COPIES = 1000;
 } // namespace
 
 void WiFiGuest::handle(const UDPEvent& event, WiFiEvents& events) {
@@ -79,7 +81,8 @@ void WiFiGuest::sendToServer(std::string_view cmdName, const Payload* request) {
 
 void WiFiGuest::emitTwice(const std::string& text, Platform::Milliseconds pause) {
     m_transport.EmitToServer(text);
-    emitQueue.emplace(Platform::clock().now() + pause, text);
+    if (emitQueue.size() < MOST_SECOND_COPIES)
+        emitQueue.emplace(Platform::clock().now() + pause, text);
 }
 
 void WiFiGuest::update() {

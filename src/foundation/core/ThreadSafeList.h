@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/core/Utils.h"
+
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 /// The locked queue through which network and timer threads hand work to a frame step.
 template <class T>
@@ -14,13 +17,21 @@ public:
     ThreadSafeList() : ThreadSafeList(DEFAULT_CAPACITY) {}
     explicit ThreadSafeList(std::size_t capacity) : _capacity(capacity) {}
 
-    /// False, and nothing is added, when the list is full.
+    /// False, and nothing is added, when the list is full. The first refusal of a flood is traced.
     bool Add(T value) {
-        const std::lock_guard guard(_lock);
-        if (_list.size() >= _capacity)
-            return false;
-        _list.push_back(std::move(value));
-        return true;
+        {
+            const std::lock_guard guard(_lock);
+            if (_list.size() < _capacity) {
+                _refusing = false;
+                _list.push_back(std::move(value));
+                return true;
+            }
+            if (std::exchange(_refusing, true))
+                return false;
+        }
+        // Outside the lock, because a listener to the log may queue too.
+        Utils::trace("[WARNING] A full queue refuses what comes");
+        return false;
     }
 
     /// Removes and returns the oldest element.
@@ -54,4 +65,5 @@ private:
     mutable std::mutex _lock;
     std::deque<T> _list;
     const std::size_t _capacity;
+    bool _refusing = false;
 };

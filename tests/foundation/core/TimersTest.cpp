@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -117,12 +119,22 @@ TEST(TimersOnThreads, MayBeRestartedAndDestroyedWhileTheyTick) {
 }
 
 TEST(ThreadSafeList, KeepsOrderAndRefusesAFlood) {
+    const auto refusalsTraced = [] {
+        const std::string trace = Utils::traceTexts(30000);
+        return std::ranges::distance(std::views::split(trace, std::string_view("A full queue refuses")) |
+                                     std::views::drop(1));
+    };
+    const auto before = refusalsTraced();
     ThreadSafeList<int> list(2);
     EXPECT_TRUE(list.Add(1) && list.Add(2));
     EXPECT_FALSE(list.Add(3));
+    EXPECT_FALSE(list.Add(3));
+    EXPECT_EQ(refusalsTraced(), before + 1);
     EXPECT_EQ(list.TakeFirst(), 1);
     EXPECT_TRUE(list.Add(4));
     EXPECT_THAT(list.snapshot(), ElementsAre(2, 4));
+    EXPECT_FALSE(list.Add(5));
+    EXPECT_EQ(refusalsTraced(), before + 2);
     list.Clear();
     EXPECT_EQ(list.TakeFirst(), std::nullopt);
 }
