@@ -81,70 +81,97 @@ const Story pieces("board-pieces", [](Studio& game) {
     game.shoot("board-pieces");
 });
 
-const Story panels("board-panels", [](Studio& game) {
-    game.begin();
-    BoardParts& board = midGame(game, "regular", 4, 4).parts();
-    const auto shoot = [&](const std::string& name, double seconds = 0.4) {
+// The panels in the order a game meets them; each shot closes its panel again.
+struct PanelShots {
+    Studio& game;
+    BoardParts& board;
+
+    void shoot(const std::string& name, double seconds = 0.4) const {
         game.shoot("panel-" + name, seconds);
         board.removePanels();
         game.wait(0.1);
-    };
-    receive(game, Commands::BUY_AUCTION_RESPONSE, BuyAuctionCmd(28));
-    shoot("for-sale");
-    for (const auto& [bid, bidder] : {std::pair(40, -1), {-1, -2}, {85, -3}})
-        receive(game, Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, bid, bidder, 9, false));
-    game.shoot("panel-auction");
-    game.click("AuctionPanel/CalcImage");
-    shoot("keypad");
-    receive(game, Commands::PLAYER_OWNED_LAND_RESPONSE, PlayerOwnedLandCmd(-1, 18, 200));
-    shoot("bought");
-    receive(game, Commands::PAY_RENT_RESPONSE, PayRentCmd(18, -1, 9, 220, false, false));
-    shoot("rent");
-    receive(game, Commands::STRATEGY_CARD_PLAYED, StrategyCardPlayedCmd(-2, "purple_steal"));
-    shoot("strategy");
-    board.turn.showJailPanel(board.table.me());
-    shoot("jail");
-    game.click("MortgageButton");
-    shoot("mortgage");
-    game.clickAt(board.view.screenPointOfPlace(38));
-    shoot("land");
-    game.click("PlayerB");
-    shoot("inventory");
-    game.click("TradeButton");
-    game.shoot("panel-partners");
-    game.click("Player2Button");
-    game.wait(0.3);
-    game.click(game.find("Right/ContentImage").children().at(0));
-    game.slide(game.find("Left/Slider"), 400);
-    shoot("trade");
-    receive(game, Commands::WHEEL_PLEASE, WheelPleaseCmd());
-    game.shoot("panel-wheel");
-    receive(game, Commands::PLAYER_WHEELED, PlayerWheeled(7, 60));
-    shoot("wheel-result", 8.5);
-    receive(game, Commands::SHOOT_PLEASE, ShootPleaseCmd());
-    game.click("Barrel2");
-    game.shoot("panel-roulette");
-    board.roulette.closeUndecided();
-    board.table.lastDice1Value = 3;
-    board.table.lastDice2Value = 5;
-    board.turn.showDiceChoice();
-    game.click("OptionsButton");
-    game.shoot("panel-dice-and-options");
-    game.click("InfoButton");
-    game.shoot("panel-settings");
-    game.click("InfoMenu/CloseImage");
-    board.chat.node().show();
-    receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(-1, "Anyone want to swap for Oslo?"));
-    game.shoot("panel-chat");
-    game.click("ChatPanel/CloseImage");
-    GameOverCmd result;
-    result.gameOverOrder = {-1, -3, -2, 9};
-    result.moneys = result.rentsreceived = {0, 0, 420, 5230};
-    result.worths = result.rentspaid = {1900, 860, 2400, 1310};
-    result.doublesrolled = result.jailvisits = {3, 7, 2, 4};
-    result.playTimeSecs = 3725;
-    receive(game, Commands::GAME_OVER_RESPONSE, result);
-    game.shoot("panel-game-over");
+    }
+
+    void deals() const {
+        receive(game, Commands::BUY_AUCTION_RESPONSE, BuyAuctionCmd(28));
+        shoot("for-sale");
+        for (const auto& [bid, bidder] : {std::pair(40, -1), {-1, -2}, {85, -3}})
+            receive(game, Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, bid, bidder, 9, false));
+        game.shoot("panel-auction");
+        game.click("AuctionPanel/CalcImage");
+        shoot("keypad");
+        receive(game, Commands::PLAYER_OWNED_LAND_RESPONSE, PlayerOwnedLandCmd(-1, 18, 200));
+        shoot("bought");
+        receive(game, Commands::PAY_RENT_RESPONSE, PayRentCmd(18, -1, 9, 220, false, false));
+        shoot("rent");
+        receive(game, Commands::STRATEGY_CARD_PLAYED, StrategyCardPlayedCmd(-2, "purple_steal"));
+        shoot("strategy");
+    }
+
+    void ownTurn() const {
+        board.turn.showJailPanel(board.table.me());
+        shoot("jail");
+        game.click("MortgageButton");
+        shoot("mortgage");
+        game.clickAt(board.view.screenPointOfPlace(38));
+        shoot("land");
+        game.click("PlayerB");
+        shoot("inventory");
+        game.click("TradeButton");
+        game.shoot("panel-partners");
+        game.click("Player2Button");
+        game.wait(0.3);
+        game.click(game.find("Right/ContentImage").children().at(0));
+        game.slide(game.find("Left/Slider"), 400);
+        shoot("trade");
+    }
+
+    void chances() const {
+        receive(game, Commands::WHEEL_PLEASE, WheelPleaseCmd());
+        game.shoot("panel-wheel");
+        receive(game, Commands::PLAYER_WHEELED, PlayerWheeled(7, 60));
+        shoot("wheel-result", 8.5);
+        receive(game, Commands::SHOOT_PLEASE, ShootPleaseCmd());
+        game.click("Barrel2");
+        game.shoot("panel-roulette");
+        board.roulette.closeUndecided();
+        board.table.lastDice1Value = 3;
+        board.table.lastDice2Value = 5;
+        board.turn.showDiceChoice();
+        game.click("OptionsButton");
+        game.shoot("panel-dice-and-options");
+    }
+
+    void asides() const {
+        game.click("InfoButton");
+        game.shoot("panel-settings");
+        game.click("InfoMenu/CloseImage");
+        board.chat.node().show();
+        receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(-1, "Anyone want to swap for Oslo?"));
+        game.shoot("panel-chat");
+        game.click("ChatPanel/CloseImage");
+    }
+
+    void ending() const {
+        GameOverCmd result;
+        result.gameOverOrder = {-1, -3, -2, 9};
+        result.moneys = result.rentsreceived = {0, 0, 420, 5230};
+        result.worths = result.rentspaid = {1900, 860, 2400, 1310};
+        result.doublesrolled = result.jailvisits = {3, 7, 2, 4};
+        result.playTimeSecs = 3725;
+        receive(game, Commands::GAME_OVER_RESPONSE, result);
+        game.shoot("panel-game-over");
+    }
+};
+
+const Story panels("board-panels", [](Studio& game) {
+    game.begin();
+    const PanelShots shots{game, midGame(game, "regular", 4, 4).parts()};
+    shots.deals();
+    shots.ownTurn();
+    shots.chances();
+    shots.asides();
+    shots.ending();
 });
 
 } // namespace
