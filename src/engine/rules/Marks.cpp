@@ -125,21 +125,22 @@ Rule::Code Marks::checkChoice(int senderID, bool isAllowed, const std::vector<in
 }
 
 void Marks::onOlympics(int senderID, const OlympicsRequestCmd& request) {
-    const int cell = request.landID;
-    if (!hasProperty(cell, "OLYMPICS"))
-        return;
-    const bool isAllowed = current().olympicSelection && game.estate.at(cell)->isLand();
-    if (!refuses(senderID, Commands::OLYMPICS_RESPONSE, checkChoice(senderID, isAllowed, getOlympicLands(), cell)))
-        placeOlympics(cell, 0);
+    if (takesLandChoice(senderID, request.landID, current().olympicSelection, Commands::OLYMPICS_RESPONSE, "OLYMPICS"))
+        placeOlympics(request.landID, 0);
 }
 
 void Marks::onLighting(int senderID, const LightingRequestCmd& request) {
-    const int cell = request.landID;
-    if (!hasProperty(cell, "LIGHTING"))
-        return;
-    const bool isAllowed = current().lightingSelection && game.estate.at(cell)->isLand();
-    if (!refuses(senderID, Commands::LIGHTING_RESPONSE, checkChoice(senderID, isAllowed, getOlympicLands(), cell)))
-        placeLighting(cell, 0);
+    if (takesLandChoice(senderID, request.landID, current().lightingSelection, Commands::LIGHTING_RESPONSE, "LIGHTING"))
+        placeLighting(request.landID, 0);
+}
+
+// The olympics and the lightning are both laid on one of the unmortgaged lands.
+bool Marks::takesLandChoice(int senderID, int cell, bool isSelecting, std::string_view response,
+                            std::string_view action) const {
+    if (!hasProperty(cell, action))
+        return false;
+    const bool isAllowed = isSelecting && game.estate.at(cell)->isLand();
+    return !refuses(senderID, response, checkChoice(senderID, isAllowed, getOlympicLands(), cell));
 }
 
 void Marks::onTrapBed(int senderID, const TrapBedRequestCmd& request) {

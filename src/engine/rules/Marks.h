@@ -51,6 +51,9 @@ private:
     bool hasProperty(int cell, std::string_view action) const;
     Code checkHit(int senderID, int cell) const;
     Code checkChoice(int senderID, bool isAllowed, const std::vector<int>& options, int cell) const;
+    /// True when the choice is answered as accepted.
+    bool takesLandChoice(int senderID, int cell, bool isSelecting, std::string_view response,
+                         std::string_view action) const;
 
     int m_olympicsLandID = 0;
     int m_lightingLandID = 0;
