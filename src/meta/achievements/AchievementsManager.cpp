@@ -20,6 +20,7 @@ namespace {
 // Each is 1 from the start of a game until it is won, so a loss or a walk-out breaks the streak at the next start.
 constexpr const char* INCOMPLETE_SOLO = "IncompleteSoloGame";
 constexpr const char* INCOMPLETE_ONLINE = "IncompleteOnlineGame";
+constexpr std::size_t POPUPS_WAITING = 64;
 
 bool keepsCounters() {
     return Config::OS != "steam";
@@ -257,6 +258,9 @@ void AchievementsManager::complete(std::string_view id) {
     Achievement& achievement = getAchievementByID(id);
     achievement.complete();
     tryGiveCoins();
+    // Timed wins repeat, and only the pop-ups drain the queue.
+    if (achievementsToShow.size() >= POPUPS_WAITING)
+        achievementsToShow.pop_front();
     achievementsToShow.push_back(achievement);
 }
 
