@@ -14,6 +14,7 @@ bool Language::load(const std::string& langCode) {
 
     Ui::Stage& stage = Ui::Stage::current();
     stage.theme().set("displayFont", Texts::isEngABC() ? "Fonts/AeroComic" : "Fonts/impact");
+    stage.theme().set("scriptScale", langCode == "HI" ? 1.15 : 1.0);
     stage.setTranslator([](const std::string& key) { return Texts::get(key); });
     return true;
 }

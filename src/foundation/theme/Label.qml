@@ -10,7 +10,7 @@ Text {
     color: Theme.ink
     font.family: display ? Theme.displayFamily : Theme.bodyFamily
     font.weight: display ? Font.ExtraBold : Font.Normal
-    font.pixelSize: size
+    font.pixelSize: Math.round(size * Theme.scriptScale)
     fontSizeMode: Text.Fit
     minimumPixelSize: Math.min(size, 13)
     elide: Text.ElideRight

@@ -43,6 +43,8 @@ QtObject {
     readonly property var fontFamilies: ({ "Fonts/AeroComic": "M PLUS 2", "Fonts/impact": "Noto Sans" })
     readonly property string displayFamily: fontFamilies[displayFont]
     readonly property string bodyFamily: "Noto Sans"
+    // Devanagari hangs from a headline and reads smaller than Latin capitals of the same size. The language sets it.
+    property real scriptScale: 1
 
     function textOn(background: color): color {
         return 0.3 * background.r + 0.59 * background.g + 0.11 * background.b > 0.68 ? ink : white
