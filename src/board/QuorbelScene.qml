@@ -58,7 +58,7 @@ GameScreen {
             spacing: 3
 
             RoundButton { objectName: "ExitButton"; size: 50; tone: Theme.coral; glyph: "exit" }
-            RoundButton { objectName: "OptionsButton"; size: 50; glyph: "settings" }
+            RoundButton { id: optionsButton; objectName: "OptionsButton"; size: 50; glyph: "settings" }
             RoundButton { objectName: "InfoButton"; size: 50; tone: Theme.teal; glyph: "info" }
             RoundButton { objectName: "ChatButton"; size: 50; tone: Theme.plum; glyph: "chat" }
         }
@@ -80,7 +80,18 @@ GameScreen {
         width: 228
         spacing: 6
     }
-    OptionsMenu { x: 118; y: 10 }
+    // A tap anywhere but on the menu or its button closes the menu, and still reaches what it taps.
+    MouseArea {
+        anchors.fill: parent
+        visible: options.visible
+        onPressed: (mouse) => {
+            mouse.accepted = false
+            const onButton = mapToItem(optionsButton, mouse.x, mouse.y)
+            if (!optionsButton.contains(onButton))
+                options.visible = false
+        }
+    }
+    OptionsMenu { id: options; x: 118; y: 10 }
 
     PlayerOptions {}
     InventoryPanel {}
