@@ -78,7 +78,7 @@ void Tutorial::onLandBuyAuction(const Ui::Node& forSalePanel) {
         return;
     forSalePanel.find("AuctionButton").setEnabled(false);
     showHelp({"BuyLand", Texts::get("Good. This land is not owned. Tap on \"BUY\" button to buy it for 100$"),
-              "ForSalePanel/BuyButton", "above", 0.5});
+              "ForSalePanel/BuyButton", "below", 0.5});
 }
 
 void Tutorial::onLandBoughtResponse() {
