@@ -14,6 +14,6 @@ Well {
         anchors { left: icon.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 20 }
 
         Label { id: heading; width: parent.width; height: 36; display: true; size: Theme.body + 2 }
-        Paragraph { id: body; width: parent.width; size: Theme.body - 3 }
+        Paragraph { id: body; width: parent.width; size: Theme.body - 1 }
     }
 }
