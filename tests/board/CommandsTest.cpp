@@ -117,6 +117,17 @@ TEST_F(BoardCommands, TheLastChanceCardGoesOnceTheDebtIsPaid) {
     EXPECT_TRUE(canUse(find("FinishTurnButton")));
 }
 
+TEST_F(BoardCommands, TheOptionsMenuClosesAtATapElsewhereAndTheTapStillCounts) {
+    click("OptionsButton");
+    ASSERT_TRUE(find("OptionsMenu").isShown());
+    click("OptionsButton");
+    EXPECT_FALSE(find("OptionsMenu").isShown());
+    click("OptionsButton");
+    click("InfoButton");
+    EXPECT_FALSE(find("OptionsMenu").isShown());
+    EXPECT_TRUE(find("InfoMenu").isShown());
+}
+
 TEST_F(BoardCommands, TheGreyBuildButtonSaysWhatIsMissing) {
     click("BuildRefusal");
     EXPECT_THAT(dialogText(), HasSubstr("all the lands of one colour"));
