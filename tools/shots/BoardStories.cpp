@@ -155,9 +155,12 @@ struct PanelShots {
     void ending() const {
         GameOverCmd result;
         result.gameOverOrder = {-1, -3, -2, 9};
-        result.moneys = result.rentsreceived = {0, 0, 420, 5230};
-        result.worths = result.rentspaid = {1900, 860, 2400, 1310};
-        result.doublesrolled = result.jailvisits = {3, 7, 2, 4};
+        result.moneys = {0, 0, 420, 5230};
+        result.worths = {1900, 860, 2400, 6480};
+        result.rentspaid = {2350, 1720, 1410, 640};
+        result.rentsreceived = {380, 150, 890, 4700};
+        result.doublesrolled = {3, 7, 2, 4};
+        result.jailvisits = {1, 2, 0, 1};
         result.playTimeSecs = 3725;
         receive(game, Commands::GAME_OVER_RESPONSE, result);
         game.shoot("panel-game-over");
