@@ -75,10 +75,14 @@ void ModelLocator::seatIn() {
 }
 
 void ModelLocator::logout() {
+    dropConnection();
+    accountID = 0;
+}
+
+void ModelLocator::dropConnection() {
     const Connection server = connection.take();
     Utils::trace("[INFO] LOGOUT conn null: " + Utils::boolText(!server));
     friendWaiting = false;
-    accountID = 0;
     if (server)
         server->Disconnect(false, true);
 }

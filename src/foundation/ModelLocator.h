@@ -108,7 +108,10 @@ public:
     /// Makes `connection`, with the handlers of everything that concerns the whole client. The caller connects it.
     Connection createConnection();
     void seatIn();
+    /// Ends the connection to the game server and forgets the account.
     void logout();
+    /// Ends the connection to the game server and keeps the account.
+    void dropConnection();
 
     /// The callback gets the new balance, or nothing after a failure, a time-out or a reply that is no number, and
     /// at once while nobody is logged in.

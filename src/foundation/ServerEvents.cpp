@@ -80,9 +80,7 @@ void onConnectionOverriden(const Packet&) {
         LobbyMailbox::pendingOverride = true;
     } else {
         // Only the connection ends: the way back to the lobby logs the same account in again.
-        const int account = model().accountID;
-        model().logout();
-        model().accountID = account;
+        model().dropConnection();
         BoardMailbox::pendingOverride = true;
     }
 }

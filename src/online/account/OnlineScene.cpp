@@ -131,7 +131,7 @@ void OnlineScene::onLoginFailed(bool isNetworkFailure) {
 
 void OnlineScene::enterLobby() {
     // A connection that an earlier login has left open speaks for that account.
-    model.logout();
+    model.dropConnection();
     model.accountID = model.selfPlayerInfo.id;
     Ui::advertising().setUserID(to_string(model.selfPlayerInfo.id));
     Scenes::Load("LoggedLobbyScene");
