@@ -26,19 +26,24 @@ Item {
         }
     }
 
-    Rectangle {
+    // A focus scope from the start, as the 3D texture that shows it wants its source to be.
+    FocusScope {
         id: face
         objectName: "BoardCanvas"
         width: 1182
         height: 998
         // Not `visible: false`: Qt does not redraw a hidden item whose children show or hide.
         opacity: 0
-        color: Qt.darker(view.look.road, 1.35)
         layer { enabled: true; smooth: true; mipmap: view.smooth3D }
         // Without mipmaps, sharpest at a little more than the size it has on the screen.
         layer.textureSize: Qt.size(width * texels, height * texels)
 
         readonly property real texels: Math.ceil(scene.width / width * (view.smooth3D ? 16 : 11)) / 8
+
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.darker(view.look.road, 1.35)
+        }
 
         Picture {
             ready: true
