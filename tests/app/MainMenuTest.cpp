@@ -55,6 +55,19 @@ TEST_F(MainMenu, EscapeClosesThePickerAndThenQuits) {
     EXPECT_TRUE(stage().hasQuit());
 }
 
+TEST_F(MainMenu, TheCornerButtonsSwitchFullScreenAndQuit) {
+    start();
+    resize(1024, 768);
+    click("FSButton");
+    EXPECT_TRUE(stage().isFullScreen());
+    click("FSButton");
+    EXPECT_FALSE(stage().isFullScreen());
+    EXPECT_EQ(stage().windowSize(), (Ui::Vec2{1280, 720}));
+    EXPECT_FALSE(stage().hasQuit());
+    click("ExitButton");
+    EXPECT_TRUE(stage().hasQuit());
+}
+
 TEST_F(MainMenu, ComingBackToItIsNoNewStart) {
     preferences.setString("selectedPawn", "horse");
     start();
