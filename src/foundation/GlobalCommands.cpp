@@ -57,6 +57,7 @@ void onTournamentTables(const TablesCmd& list) {
     model().tournamentTables = std::move(tables);
     model().tournamentMaxLifeMins = list.tourLimitMins;
     model().tournamentHangers = list.hangingPlayers;
+    model().tournamentServerTime = list.nowTime;
     LobbyMailbox::UPDATE_TOUR_TABLES = true;
 }
 

@@ -74,6 +74,8 @@ public:
     /// Newest first.
     std::vector<FireSocket::Packets::Table> tournamentTables;
     std::vector<std::string> tournamentHangers;
+    /// The server's clock when it sent the last list of tables.
+    std::int64_t tournamentServerTime = 0;
     /// In frame time.
     double lastTourTableStarted = 0;
     bool iWonLastTourTable = false;

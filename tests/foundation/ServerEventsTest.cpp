@@ -144,8 +144,11 @@ TEST_F(ServerEvents, NoticesShowAfterTheirDelay) {
 TEST_F(ServerEvents, TournamentListsAreSortedAndRanked) {
     using namespace FireSocket::Packets;
     receive("tables", R"({"tables":[{"id":1,"isTournament":true,"dateCreated":5},{"id":2,"dateCreated":7},
-                                    {"id":3,"isTournament":true,"dateCreated":9}]})");
+                                    {"id":3,"isTournament":true,"dateCreated":9}],"nowTime":5000000000,
+                                    "hangingPlayers":["Ana"],"tourLimitMins":25})");
     EXPECT_THAT(model.tournamentTables, ElementsAre(Field(&Table::id, 3), Field(&Table::id, 1)));
+    EXPECT_EQ(std::tuple(model.tournamentServerTime, model.tournamentHangers, model.tournamentMaxLifeMins.load()),
+              std::tuple(5000000000, std::vector<std::string>{"Ana"}, 25));
     EXPECT_TRUE(LobbyMailbox::UPDATE_TOUR_TABLES);
 
     std::vector<int> places;
