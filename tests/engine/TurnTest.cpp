@@ -191,5 +191,32 @@ TEST(AnswerTimer, WaitsForAPawnAndChoosesBothDice) {
     EXPECT_EQ(t.currentID(), BOB);
 }
 
+TEST(AnswerTimer, LetsAWheelSpinAndAShotRingOut) {
+    for (const bool isWheel : {true, false}) {
+        SCOPED_TRACE(isWheel ? "wheel" : "roulette");
+        // A guest plays, for the host's own shot would end the game.
+        Table t({BOB, ANN, CY}, Table::WIFI);
+        t.setup.mapName = isWheel ? "regular" : "HelloweenBoard";
+        t.landOn(isWheel ? 26 : 14);
+        // The timer falls due at 60 s, while the wheel spins or the shot rings out.
+        t.wait(59000 - static_cast<int>(t.clock.now().count()));
+        if (isWheel) {
+            t.random.draws = {5};
+            ASSERT_EQ(t.send(BOB, WheelRequest(50)), 0);
+        } else {
+            t.loadDice({1});
+            ASSERT_EQ(t.send(BOB, ShootRequest(true, "100000")), 0);
+        }
+        t.wait(1001);
+        EXPECT_EQ(t.phase(), Phase::UnderWay);
+        t.wait(11000);
+        EXPECT_EQ(t.money(BOB), isWheel ? 1600 : 0);
+        EXPECT_EQ(t.player(BOB).bancrpted, !isWheel);
+        EXPECT_EQ(t.currentID(), isWheel ? BOB : ANN);
+        t.wait(85000 - static_cast<int>(t.clock.now().count()));
+        EXPECT_EQ(t.currentID(), ANN);
+    }
+}
+
 } // namespace
 } // namespace EngineTest
