@@ -1,5 +1,6 @@
 #include "protocol/Commands.h"
 #include "BoardTest.h"
+#include "foundation/Mailboxes.h"
 #include "protocol/WrapSerializer.h"
 
 #include <regex>
@@ -183,6 +184,24 @@ TEST_F(BoardCommands, WildNumbersFromAPeerAreSkipped) {
     wait(60);
     open("InitScene");
     EXPECT_EQ(scene().name(), "InitScene");
+}
+
+} // namespace
+
+namespace {
+
+class Leftovers : public BoardTest {};
+
+TEST_F(Leftovers, AnEarlierTournamentOrLoginElsewhereDoesNotReachAGameOnTheDevice) {
+    ModelLocator& model = ModelLocator::getInstance();
+    model.isTournament = true;
+    model.tournamentMaxLifeMins = 30;
+    BoardMailbox::pendingOverride = true;
+    openBoard();
+    playTurns(0);
+    EXPECT_FALSE(model.isTournament);
+    EXPECT_FALSE(BoardMailbox::pendingOverride);
+    EXPECT_FALSE(find("TimeLimit").isShown());
 }
 
 } // namespace
