@@ -18,6 +18,7 @@ TEST(Requests, ARefusalHasItsCodeAndChangesNothing) {
     } cases[] = {
         {RollDicesRequestCmd(), 1, BOB},
         {RollDicesRequestCmd(), NO_ANSWER, 0},
+        {RollDicesRequestCmd(), NO_ANSWER, DEE},
         {ChooseDiceRequestCmd(1), 1},
         {CompleteRoundRequestCmd(true), 3},
         {WheelRequest(1), 1},
@@ -52,6 +53,7 @@ TEST(Requests, ARefusalHasItsCodeAndChangesNothing) {
         {offer(ANN, 0, 0), 1},
         {offer(ANN, 0, 0), 1, BOB},
         {offer(77, 0, 0), NO_ANSWER},
+        {offer(DEE, 0, 0), 1},
         {offer(BOB, 1501, 0), 5},
         {offer(BOB, 0, -1), 5},
         {offer(BOB, 0, 0, {37}), 6},
@@ -61,7 +63,11 @@ TEST(Requests, ARefusalHasItsCodeAndChangesNothing) {
         {{"build", nullptr}, NO_ANSWER},
         {{"build", share(SellRequestCmd(9))}, NO_ANSWER},
     };
-    Table t;
+    // Dee has gone bankrupt.
+    Table t({ANN, BOB, CY, DEE});
+    t.seat(DEE).bancrpted = true;
+    std::erase(t.setup.places, DEE);
+    t.setup.gameOverOrder = {DEE};
     t.seat(ANN).placeIndex = 21;
     t.give(ANN, {"brown1", "brown2"}, 2);
     t.give(ANN, {"brown3"}, 1);
