@@ -75,10 +75,18 @@ bool shell(const std::string& command) {
     return std::system(("PATH=$PATH:/usr/sbin:/sbin; " + command).c_str()) == 0;
 }
 
-bool makeBridge() {
+void writeReport(Slot& slot, const std::string& text) {
+    text.copy(slot.report, sizeof slot.report - 1);
+}
+
+// Only the refusal of the namespaces themselves means that this user may not; whatever fails after that is a fault.
+int makeBridge() {
     const std::string user = "0 " + to_string(getuid()) + " 1";
-    return unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0 && std::ofstream("/proc/self/uid_map") << user << std::flush &&
-           shell("ip link add br0 up type bridge");
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+        return NO_NAMESPACES;
+    return std::ofstream("/proc/self/uid_map") << user << std::flush && shell("ip link add br0 up type bridge")
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }
 
 bool plugIn(std::size_t index) {
@@ -106,7 +114,7 @@ int live(const Life& life, std::span<Slot> slots, std::size_t index, bool isBad)
     Platform::guarded([&] { report = life(game); });
     for (const std::string& fault : game.takeFaults())
         report += "FAULT: " + fault;
-    report.copy(own.report, sizeof own.report - 1);
+    writeReport(own, report);
     return EXIT_SUCCESS;
 }
 
@@ -114,8 +122,10 @@ int runDevice(const Device& device, std::span<Slot> slots, std::size_t index, bo
     const bool isPluggedIn = plugIn(index);
     for (const Life& life : isPluggedIn ? device : Device())
         statusOf(spawn([&] { return live(life, slots, index, isBad); }));
+    if (!isPluggedIn)
+        writeReport(slots[index], "FAULT: the device could not be plugged into the bridge");
     slots[index].frames = FINISHED;
-    return isPluggedIn ? EXIT_SUCCESS : NO_NAMESPACES;
+    return isPluggedIn ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
@@ -125,8 +135,10 @@ std::optional<std::vector<std::string>> run(const std::vector<Device>& devices, 
     void* shared = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     const std::span slots(static_cast<Slot*>(shared), devices.size());
     const int status = statusOf(spawn([&] {
-        if (!makeBridge())
-            return NO_NAMESPACES;
+        if (const int made = makeBridge(); made != EXIT_SUCCESS) {
+            writeReport(slots.front(), "FAULT: the bridge could not be made");
+            return made;
+        }
         std::vector<pid_t> children;
         for (std::size_t i = 0; i < devices.size(); ++i)
             children.push_back(spawn([&] { return runDevice(devices[i], slots, i, isBad); }));

@@ -1,4 +1,5 @@
 #include "BridgedNetwork.h"
+#include "foundation/core/Utils.h"
 #include "support/fixture/GameTest.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -47,12 +48,30 @@ void playRolls(Game& game, int rolls) {
     player.play([&] { return player.pressed["RollButtonImage"] >= rolls; });
 }
 
-/// Plays to the end, and reports the money and owners on the screen, then how many rolls it was shown.
-std::string finish(Game& game) {
+// The bars are the datagrams' own delimiter.
+constexpr std::string_view GREETING = "Good luck ||| have fun";
+
+/// What a device is shown over one run.
+struct Watch {
     int rolls = 0;
-    const auto counting = Platform::onLog([&](const Platform::LogEvent& event) {
+    int greetings = 0;
+    Platform::Subscription counting = Platform::onLog([this](const Platform::LogEvent& event) {
         rolls += event.text.find("Receiving: player_rolled") != std::string::npos;
+        greetings += event.text.find("Receiving: chat room msg") != std::string::npos &&
+                     event.text.find(GREETING) != std::string::npos;
     });
+};
+
+void greet(Game& game) {
+    require(game.waitUntil([&] { return !game.find("LoadingCanvas").isShown(); }), "the game did not begin");
+    game.click("ChatButton");
+    game.type(game.find("ChatPanel/InputField"), GREETING);
+    game.click("ChatPanel/SendButton");
+    game.click("ChatPanel/CloseImage");
+}
+
+/// Plays to the end, and reports the money and owners on the screen, then how many rolls and greetings it was shown.
+std::string finish(Game& game, const Watch& watch) {
     Support::ScriptedPlayer(game, 2).play();
     game.wait(20);
     BoardParts& board = game.controller<QuorbelScene>().parts();
@@ -63,43 +82,55 @@ std::string finish(Game& game) {
     }
     for (int place = 0; place < board.table.board.size(); ++place)
         report += ',' + board.view.tiles.lookOf(place).ownerPicture;
-    return report + '#' + std::to_string(rolls);
+    return report + '#' + std::to_string(watch.rolls) + '#' + std::to_string(watch.greetings);
 }
 
 std::string hostOneGame(Game& game) {
+    const Watch watch;
     game.start();
     ModelLocator::getInstance().gameType = "FancyBoard";
     host(game, "StartButton");
-    return finish(game);
+    return finish(game, watch);
 }
 
-BridgedNetwork::Life joinOneGame(int playerID) {
-    return [playerID](Game& game) {
+/// A guest's own saved game is no business of the host's game, not even when that game is over.
+BridgedNetwork::Life joinOneGame(int playerID, bool greets = false) {
+    return [=](Game& game) {
+        const Watch watch;
+        game.preferences.setString("savedBTGame1", "a game of its own");
         game.start();
         join(game, playerID);
-        return finish(game);
+        if (greets)
+            greet(game);
+        std::string report = finish(game, watch);
+        game.click("GameOverPanel/LobbyButton");
+        require(game.waitUntil([&] { return game.scene().name() == "InitScene"; }), "the menu did not open");
+        return report + (game.preferences.getString("savedBTGame1") == "a game of its own" ? "" : "FAULT: lost");
     };
 }
 
-void expectOneEnding(const std::vector<BridgedNetwork::Device>& devices, bool isBad = false) {
+void expectOneEnding(const std::vector<BridgedNetwork::Device>& devices, bool isBad = false, int greetings = 0) {
     const auto reports = BridgedNetwork::run(devices, isBad);
     if (!reports)
         GTEST_SKIP() << "this user may not make network namespaces";
     ASSERT_THAT(*reports, Each(AllOf(StartsWith("FancyBoard "), HasSubstr("Guest 200 $"), Not(HasSubstr("FAULT")))));
-    const auto table = [](const std::string& report) { return report.substr(0, report.find('#')); };
-    const auto rolls = [](const std::string& report) { return std::stoi(report.substr(report.find('#') + 1)); };
+    const auto field = [](const std::string& report, int index) {
+        return Utils::split(report, "#").at(static_cast<std::size_t>(index));
+    };
+    const auto rolls = [&](const std::string& report) { return std::stoi(field(report, 1)); };
     for (const std::string& report : *reports) {
-        EXPECT_EQ(table(report), table(reports->front()));
+        EXPECT_EQ(field(report, 0), field(reports->front(), 0));
         EXPECT_THAT(rolls(report), AllOf(Gt(0), Le(rolls(reports->front()))));
+        EXPECT_EQ(field(report, 2), std::to_string(greetings));
     }
 }
 
-TEST(WiFiGame, ThreeDevicesFindEachOtherAndEndWithTheSameTable) {
-    expectOneEnding({{hostOneGame}, {joinOneGame(100)}, {joinOneGame(200)}});
+TEST(WiFiGame, ThreeDevicesFindEachOtherChatAndEndWithTheSameTable) {
+    expectOneEnding({{hostOneGame}, {joinOneGame(100, true)}, {joinOneGame(200)}}, false, 1);
 }
 
 TEST(WiFiGame, EndsTheSameOnABadNetwork) {
-    expectOneEnding({{hostOneGame}, {joinOneGame(100)}, {joinOneGame(200)}}, true);
+    expectOneEnding({{hostOneGame}, {joinOneGame(100, true)}, {joinOneGame(200)}}, true, 1);
 }
 
 TEST(WiFiGame, AGuestThatIsKilledRejoins) {
@@ -118,6 +149,7 @@ TEST(WiFiGame, TheHostLeavesAndResumesWithTheSameGuests) {
         require(game.waitUntil([&] { return game.scene().name() == "InitScene"; }), "the menu did not open");
     };
     const auto hostTwice = [=](Game& game) {
+        const Watch watch;
         game.start();
         ModelLocator::getInstance().gameType = "FancyBoard";
         host(game, "StartButton");
@@ -127,17 +159,18 @@ TEST(WiFiGame, TheHostLeavesAndResumesWithTheSameGuests) {
         awaitMenu(game);
         ModelLocator::getInstance().gameType = "regular";
         host(game, "ResumeButton");
-        return finish(game);
+        return finish(game, watch);
     };
     const auto joinTwice = [=](int playerID) {
         return [=](Game& game) {
+            const Watch watch;
             game.start();
             join(game, playerID);
             Support::ScriptedPlayer(game, 1).play([&] { return game.dialogText().starts_with("The room host"); });
             game.answer(0);
             awaitMenu(game);
             join(game, playerID);
-            return finish(game);
+            return finish(game, watch);
         };
     };
     expectOneEnding({{hostTwice}, {joinTwice(100)}, {joinTwice(200)}});
