@@ -1,3 +1,4 @@
+#include "foundation/core/Config.h"
 #include "platform/core/Random.h"
 #include "platform/core/Service.h"
 #include "platform/core/VirtualClock.h"
@@ -126,6 +127,13 @@ TEST_F(Session, TheLobbyAdmitsThreeGuestsWithIdsOfTheirOwn) {
     join(third, 3);
     join(fourth, 4);
     EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
+    const UdpSocket moved({network.own, 0});
+    join(moved, 2);
+    EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
+    host.wifi.host()->sendTo(2, Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    run(100ms);
+    EXPECT_THAT(drain(stranger), IsEmpty());
+    EXPECT_THAT(drain(moved), ElementsAre(StartsWith(Commands::WHEEL_PLEASE)));
     guest.wifi.destroy(false);
     run(100ms);
     host.wifi.host()->closeLobby();
@@ -157,20 +165,42 @@ TEST_F(Session, ACommandIsSentThreeTimesAndHoldsTheNextBack) {
     EXPECT_THAT(drain(stranger), ElementsAre(wheel, wheel, wheel, StartsWith(Commands::SHOOT_PLEASE)));
 }
 
-TEST_F(Session, AnOlderGuestGetsCommandsWithoutIds) {
+TEST_F(Session, OnlyAnAdmittedOlderGuestTakesTheIdsOffItsOwnGame) {
+    const auto wheelsFor = [&](const UdpSocket& socket, int playerID) {
+        host.wifi.host()->sendTo(playerID, Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+        run(5s);
+        return drain(socket);
+    };
+    const auto withId = StartsWith(std::string(Commands::WHEEL_PLEASE) + "|||1|||{");
+    const auto withoutId = StartsWith(std::string(Commands::WHEEL_PLEASE) + "|||{");
     openLobby();
-    join(stranger, 2, 1);
-    host.wifi.host()->sendTo(2, Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
-    run(5s);
-    EXPECT_THAT(drain(stranger), ElementsAre(StartsWith(std::string(Commands::WHEEL_PLEASE) + "|||{")));
+    join(UdpSocket({network.own, 0}), 9, 1);
+    join(stranger, 2);
+    EXPECT_THAT(wheelsFor(stranger, 2), ElementsAre(withId, withId, withId));
+
+    const UdpSocket older({network.own, 0});
+    join(older, 3, 1);
+    EXPECT_THAT(wheelsFor(older, 3), ElementsAre(withoutId));
+
+    host.wifi.destroy(false);
+    EXPECT_THAT(drain(older), ElementsAre("game_aborted_by_host|||quit"));
+    host.wifi.init(true);
+    run(3s);
+    join(older, 3);
+    EXPECT_THAT(wheelsFor(older, 3), ElementsAre(withId, withId, withId));
 }
 
-TEST_F(Session, ARequestArrivesOnceWithItsBars) {
+TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatNotAtAll) {
     startGame();
-    const ChatRoomRequestCmd chat("a|||b");
-    guest.wifi.guest()->sendToServer(chat.name, &chat);
+    std::string longest;
+    for (int letter = 0; letter < Config::CHAT_MESSAGE_MAX; ++letter)
+        longest += "ж";
+    for (const std::string& text : {std::string("a|||b"), longest, longest + "ж"}) {
+        const ChatRoomRequestCmd chat(text);
+        guest.wifi.guest()->sendToServer(chat.name, &chat);
+    }
     run(2s);
-    EXPECT_THAT(host.take(), ElementsAre("11111 a|||b"));
+    EXPECT_THAT(host.take(), ElementsAre("11111 a|||b", "11111 " + longest));
 }
 
 TEST_F(Session, ForgedAndMalformedDatagramsChangeNothing) {
