@@ -193,6 +193,21 @@ TEST(Trade, MovesMoneyAndLandsAndReopensThePanelItCovered) {
     EXPECT_EQ(t.deviceHolder, ANN);
 }
 
+TEST(Trade, NeitherARedemptionNorAnAcceptedOfferAsksForMoney) {
+    Table t;
+    t.seat(ANN).money = 50;
+    t.give(ANN, {"blue1"});
+    t.row("blue1").isMortaged = true;
+    t.give(BOB, {"train1"});
+    t.landOn(10);
+    t.send(ANN, TradeOfferRequestCmd(BOB, 50, 0, {}, {5}));
+    EXPECT_EQ(t.send(ANN, MortageRequestCmd(11, false)), 0);
+    EXPECT_EQ(t.money(ANN), 50 - 82);
+    t.send(BOB, TradeAnswerRequestCmd(true));
+    EXPECT_EQ(t.money(ANN), 50 - 82 - 50);
+    EXPECT_EQ(t.property("train1").ownerID, ANN);
+}
+
 TEST(Trade, AnOfferLapsesWithItsTurn) {
     Table t;
     t.landOn(10);

@@ -9,13 +9,20 @@ void furnish(Table& t) {
     t.give(ANN, {"brown3"}, 5);
 }
 
+/// Bankrupt, yet still in the roster.
+void putOut(Table& t, int id) {
+    t.seat(id).bancrpted = true;
+    std::erase(t.setup.places, id);
+    t.setup.gameOverOrder.push_back(id);
+}
+
 void draw(Table& t, const std::string& card, int cell) {
     (card.starts_with("chance") ? t.setup.chanceCards : t.setup.communityCards) = {card};
     t.landOn(cell);
 }
 
 TEST(Cards, EachHasItsEffect) {
-    // Chance is drawn on 24 and community on 16.
+    // Chance is drawn on 24 and community on 16. Dee has gone bankrupt: she gets nothing, but pays for a birthday.
     const struct {
         std::string card;
         int gain;
@@ -47,7 +54,7 @@ TEST(Cards, EachHasItsEffect) {
         {"commchest_school50", -50},
         {"commchest_stocks50", 50},
         {"commchest_beautiful10", 80},
-        {"commchest_bdby10", 60},
+        {"commchest_bdby10", 90},
         {"commchest_strrep40x115", -195},
         {"commchest_gotojail", 0, 10},
         {"commchest_gotostart200", 200, 0},
@@ -55,7 +62,8 @@ TEST(Cards, EachHasItsEffect) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);
         const int drawnOn = c.card.starts_with("chance") ? 24 : 16;
-        Table t;
+        Table t({ANN, BOB, CY, DEE});
+        putOut(t, DEE);
         furnish(t);
         draw(t, c.card, drawnOn);
         EXPECT_EQ(t.money(ANN), 1500 + c.gain);
@@ -151,7 +159,9 @@ TEST(Wheel, EachSlotHasItsEffect) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
+        // Cy has gone bankrupt, and is the richest all the same.
         Table t;
+        putOut(t, CY);
         t.seat(ANN).money = 1234;
         t.seat(CY).money = 2000;
         t.setup.profitFreeParking = true;

@@ -123,6 +123,24 @@ TEST(Ending, TeamMatesLeftAloneHaveWon) {
     EXPECT_THAT(t.last<GameOverCmd>().gameOverOrder, ElementsAre(BOB, ANN, CY, DEE));
 }
 
+TEST(Ending, ABankruptMemberForfeitsTheTeamsLandsAndThreeLeftEndAGameOfSix) {
+    constexpr int EVE = 13;
+    constexpr int FAY = 14;
+    Table t({ANN, BOB, CY, DEE, EVE, FAY});
+    t.setup.isTeams = true;
+    for (ServerPlayer& player : t.setup.players)
+        player.customData.teamID = player.id < DEE ? 1 : 2;
+    t.give(BOB, {"brown1"}, 2);
+    t.give(DEE, {"brown2"});
+    putOut(t, EVE);
+    putOut(t, FAY);
+    giveUp(t);
+    EXPECT_EQ(t.property("brown1").ownerID, BANK);
+    EXPECT_EQ(t.property("brown1").numHouses, 0);
+    EXPECT_EQ(t.property("brown2").ownerID, DEE);
+    EXPECT_THAT(t.last<GameOverCmd>().gameOverOrder, ElementsAre(EVE, FAY, ANN, CY, BOB, DEE));
+}
+
 TEST(Ending, ATargetWinListsEachPlayerOnce) {
     for (const bool isCapital : {true, false}) {
         Table t({ANN, BOB, CY}, Table::WIFI);

@@ -110,6 +110,19 @@ TEST(SavedGame, ResumesWithWhatWasAwaitedAndGrantsNoSecondRoll) {
     }
 }
 
+TEST(SavedGame, ASaveInMidMoveSkipsThatLanding) {
+    Table t;
+    t.give(BOB, {"brown1"});
+    t.begin();
+    t.roll({3, 4});
+    t.saveAndResume();
+    t.settle();
+    EXPECT_EQ(t.player(ANN).placeIndex, 7);
+    EXPECT_EQ(t.count("pay_rent"), 0);
+    EXPECT_EQ(t.money(ANN), 1500);
+    EXPECT_EQ(t.phase(), Phase::Finish);
+}
+
 TEST(SavedGame, APendingOfferIsAnsweredAndThenTheTurnFinishes) {
     Table t;
     t.landOn(10);
