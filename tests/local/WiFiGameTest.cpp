@@ -201,4 +201,41 @@ TEST_F(WiFiLobby, RefusesToStartAloneOrWithOtherPlayersThanTheSavedGame) {
     EXPECT_EQ(ModelLocator::getInstance().wifiManager.host(), nullptr);
 }
 
+// The host here is a socket of the test's, which answers the search and calls the guest to its board.
+TEST_F(WiFiLobby, AGuestFollowsItsHostOnlyToABoardItHasWhateverItsNameFieldSaysNow) {
+    using namespace FireSocket::Packets;
+    const auto fakeHost = network.open(3311);
+    const auto callToBoard = [&](const FireSocket::Packets::Message& call, const char* name) {
+        open("InitScene");
+        enterLobby(*this, "Ada", false);
+        std::optional<Platform::Datagram> ping;
+        require(waitUntil([&] { return (ping = fakeHost->receive()) && ping->bytes == "PING|||ping!"; }), "no search");
+        fakeHost->send("PONG|||pong!", ping->sender);
+        require(waitUntil([&] { return canUse(find("JoinButton")); }), "the host was not found");
+        click("JoinButton");
+        type(find("NameInputField"), "");
+        fakeHost->send(UDPCore::envelopeDatagram(name, "1", &call) + '\0', ping->sender);
+        wait(1);
+    };
+    for (const bool isContinue : {false, true}) {
+        for (const std::string board : {"NoSuchBoard", "FancyBoard"}) {
+            ModelLocator::getInstance().gameType = "regular";
+            const BluetoothGameStarting starting(board, 2);
+            const BluetoothGameContinuing continuing(board, true, 2);
+            if (isContinue)
+                callToBoard(continuing, continuing.name);
+            else
+                callToBoard(starting, starting.name);
+            if (board == "FancyBoard") {
+                EXPECT_EQ(scene().name(), "QuorbelScene");
+                EXPECT_EQ(ModelLocator::getInstance().gameType.get(), board);
+                continue;
+            }
+            EXPECT_EQ(dialogText(), "The host plays on a board that this version does not have");
+            answer(0);
+            EXPECT_EQ(scene().name(), "InitScene");
+        }
+    }
+}
+
 } // namespace
