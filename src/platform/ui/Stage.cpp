@@ -8,6 +8,7 @@
 #include "platform/ui/qt/ObjectTree.h"
 #include "platform/ui/qt/PictureProvider.h"
 #include "platform/ui/qt/QtApplication.h"
+#include "platform/ui/qt/TerminationSignals.h"
 
 #include <QIcon>
 #include <QQuickItem>
@@ -148,6 +149,7 @@ void Stage::replaceScene() {
 }
 
 void Stage::run() {
+    const TerminationSignals endingTheProcess([this] { quit(); });
     // The first scene sizes the window, so it is loaded before the window shows.
     step();
     m_state->window.setVisible(true);

@@ -42,7 +42,7 @@ public:
     /// Hosts the routines and web requests that must survive scene changes.
     Component& persistent() const;
 
-    /// Steps frames in real time until the window closes.
+    /// Steps frames in real time until the window closes or the process is interrupted or terminated.
     void run();
     /// One frame: animations, components, routines, then a requested scene change. Draws nothing.
     void step();

@@ -1,6 +1,8 @@
 #include "platform/ui/Resources.h"
 #include "support/fixture/GameTest.h"
 
+#include <csignal>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -109,6 +111,27 @@ TEST_F(SceneTree, ExceptionsAreLoggedAndTheGameGoesOn) {
     wait(4);
     EXPECT_THAT(takeFaults(), ElementsAre("from a handler", "from a routine"));
     EXPECT_THAT(events, ElementsAre("begun", "alive"));
+}
+
+struct Interrupter final : Ui::Component {
+    using Component::Component;
+    void update() override {
+        if (!std::exchange(raised, true))
+            std::raise(SIGTERM);
+    }
+    void onApplicationQuit() override { toldOfTheEnd = true; }
+
+    bool raised = false;
+    bool toldOfTheEnd = false;
+};
+
+TEST_F(SceneTree, ATerminationEndsTheGameAsClosingItsWindowDoes) {
+    Interrupter interrupter(sampler);
+    stage().run();
+    EXPECT_TRUE(interrupter.toldOfTheEnd);
+    struct sigaction afterwards = {};
+    sigaction(SIGTERM, nullptr, &afterwards);
+    EXPECT_EQ(afterwards.sa_handler, SIG_DFL);
 }
 
 TEST_F(SceneTree, TweensFollowTheClockAndEndExactly) {
