@@ -25,9 +25,12 @@ TEST_F(Translations, ReadsEveryFormOfLine) {
     EXPECT_TRUE(Texts::isEngABC());
 }
 
-TEST_F(Translations, FillsPlaceholdersInTheOrderGiven) {
+TEST_F(Translations, FillsPlaceholdersInTheOrderGivenAndLeavesShapingToTheScreen) {
     Texts::Load("pays=[who] pays [sum], [sum]! [other]", "EN", true);
     EXPECT_EQ(Texts::get("pays", {{"who", "[who][sum]"}, {"sum", "5"}}), "[who]5 pays 5, 5! [other]");
+    // Arabic stays in reading order, in its plain letters: the text engine joins and orders it when it is drawn.
+    Texts::Load("pays=يدفع [who]", "AR", true);
+    EXPECT_EQ(Texts::get("pays", {{"who", "Ana"}}), "يدفع Ana");
 }
 
 TEST_F(Translations, AMissingKeyComesBackUnfilledAndWarnsOutsideEnglish) {
