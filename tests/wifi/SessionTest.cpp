@@ -203,37 +203,73 @@ TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatNotAtAll) {
     EXPECT_THAT(host.take(), ElementsAre("11111 a|||b", "11111 " + longest));
 }
 
+// Forged by a stranger to host and guest, and malformed by a guest that the host admitted, whose whole requests still
+// count as its own.
 TEST_F(Session, ForgedAndMalformedDatagramsChangeNothing) {
-    startGame();
+    openLobby();
+    join(stranger, 2);
+    host.wifi.host()->announceGame("regular");
+    const BluetoothGameReady ready;
+    stranger.send(UDPCore::envelopeDatagram(ready.name, "1", &ready), hostAddress);
+    run(3s);
+    ASSERT_THAT(host.take(), ElementsAre("ready"));
     const Platform::Endpoint guestAddress = host.wifi.host()->guests().at(0).connection;
     const UdpSocket forger({"127.0.0.1", 0});
+    std::vector<std::string> requests;
+    for (const PacketType& type : Commands::OpRequestCodeToPacketType)
+        requests.push_back(UDPCore::envelopeDatagram(type.name, "5", type.create().get()));
     const JoinBluetoothGame rejoin("Eve", 11111, "", "", 2);
     std::vector<std::string> samples{"leave|||quit", "game_aborted_by_host|||quit", "PONG|||pong!", "ack_cmd|||2",
-                                     UDPCore::envelopeDatagram(rejoin.name, "7", &rejoin)};
-    for (const PacketTypes* table : {&Commands::OpCodeToPacketType, &Commands::OpRequestCodeToPacketType}) {
-        for (const PacketType& type : *table)
-            samples.push_back(UDPCore::envelopeDatagram(type.name, "5", type.create().get()));
-    }
+                                     UDPCore::envelopeDatagram(rejoin.name, "5", &rejoin)};
+    for (const PacketType& type : Commands::OpCodeToPacketType)
+        samples.push_back(UDPCore::envelopeDatagram(type.name, "5", type.create().get()));
+    samples.insert(samples.end(), requests.begin(), requests.end());
+    std::vector<std::string> guestSamples;
+    std::ranges::copy_if(samples, std::back_inserter(guestSamples), [](const std::string& sample) {
+        return !sample.starts_with("leave") && !sample.starts_with(JoinBluetoothGame::name);
+    });
 
     std::size_t heapWhenWarm = 0;
+    int guestRequests = 0;
+    std::vector<std::string> changes;
+    const auto look = [&] {
+        for (const std::string& heard : host.take()) {
+            guestRequests += heard.starts_with("2 ");
+            if (!heard.starts_with("2 "))
+                changes.push_back(heard);
+        }
+        std::ranges::move(guest.take(), std::back_inserter(changes));
+    };
+    const auto pick = [&](const std::vector<std::string>& from) { return from[random.Next(int(from.size()))]; };
     for (int sent = 0; sent < 100'000; ++sent) {
-        std::string bytes = samples[random.Next(int(samples.size()))];
-        for (int damage = random.Next(3); damage > 0 && !bytes.empty(); --damage)
+        const int kind = sent % 4;
+        std::string bytes = pick(kind == 2 ? requests : kind == 3 ? guestSamples : samples);
+        // Half of what the guest sends are whole requests, each with a new id, so that the host must forget old ones.
+        if (kind == 2)
+            bytes.replace(bytes.find("|||5|||") + 3, 1, std::to_string(sent));
+        for (int damage = kind == 2 ? 0 : random.Next(3); damage > 0 && !bytes.empty(); --damage)
             bytes.replace(random.Next(int(bytes.size())), random.Next(9), random.Next(3), char(random.Next(256)));
-        forger.send(bytes, sent % 2 == 0 ? hostAddress : guestAddress);
-        if (sent % 100 == 0)
+        (kind >= 2 ? stranger : forger).send(bytes, kind == 1 ? guestAddress : hostAddress);
+        if (sent % 100 == 0) {
             run(20ms);
+            look();
+        }
         if (sent == 20'000)
             heapWhenWarm = mallinfo2().uordblks;
     }
     run(1s);
+    look();
     EXPECT_LT(mallinfo2().uordblks, heapWhenWarm + 500'000);
-    EXPECT_THAT(host.take(), IsEmpty());
-    EXPECT_THAT(guest.take(), IsEmpty());
+    EXPECT_THAT(changes, IsEmpty());
+    EXPECT_GT(guestRequests, 20000);
+    EXPECT_THAT(roster(), ElementsAre(11111, 2));
 
     host.wifi.host()->sendToParticipants(Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    const ChatRoomRequestCmd chat("still here");
+    guest.wifi.guest()->sendToServer(chat.name, &chat);
     run(1s);
     EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
+    EXPECT_THAT(host.take(), ElementsAre("11111 still here"));
 }
 
 } // namespace
