@@ -201,6 +201,51 @@ TEST_F(WiFiLobby, RefusesToStartAloneOrWithOtherPlayersThanTheSavedGame) {
     EXPECT_EQ(ModelLocator::getInstance().wifiManager.host(), nullptr);
 }
 
+// The guests here are sockets of the test's, which answer the call to the board and then leave.
+TEST_F(WiFiLobby, TheHostTellsWhoLeftAndSavesTheGameWhenTheLastGuestHasGone) {
+    using namespace FireSocket::Packets;
+    const Platform::Endpoint host{network.own, 3311};
+    const auto bo = network.open(0), cy = network.open(0);
+    open("InitScene");
+    enterLobby(*this, "Host", true);
+    wait(2);
+    for (const auto& [socket, playerID, nick] : {std::tuple(bo.get(), 500, "Bo"), {cy.get(), 600, "Cy"}}) {
+        const JoinBluetoothGame request(nick, playerID, "", "", 2);
+        socket->send(UDPCore::envelopeDatagram(request.name, "1", &request), host);
+    }
+    require(waitUntil([&] { return find("ScrollHolderImagePlayers").children().size() == 2; }), "no guests");
+    click("StartButton");
+    awaitBoard(*this);
+    const BluetoothGameReady ready;
+    for (Platform::UdpSocket* socket : {bo.get(), cy.get()})
+        socket->send(UDPCore::envelopeDatagram(ready.name, "2", &ready), host);
+    require(waitUntil([&] { return !find("LoadingCanvas").isShown(); }), "the game did not begin");
+
+    bo->send("leave|||quit", host);
+    // Cy acknowledges what it is sent, or the host would hold the rest back.
+    const auto isToldOfBo = [&] {
+        bool isTold = false;
+        while (const auto datagram = cy->receive()) {
+            const std::vector<std::string> fields = Utils::split(datagram->bytes, "|||");
+            if (fields.size() == 3)
+                cy->send("ack_cmd|||" + fields[1], host);
+            isTold = isTold || fields[0] == Commands::USER_LEFT_RESPONSE;
+        }
+        return isTold;
+    };
+    EXPECT_TRUE(waitUntil(isToldOfBo));
+    EXPECT_EQ(dialogText(), "");
+
+    cy->send("leave|||quit", host);
+    wait(1);
+    EXPECT_EQ(dialogText(), "Cy was disconnected");
+    answer(0);
+    EXPECT_EQ(dialogText(), "The game was saved!");
+    answer(0);
+    EXPECT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedBTGame1")).players, SizeIs(3));
+}
+
 // The host here is a socket of the test's, which answers the search and calls the guest to its board.
 TEST_F(WiFiLobby, AGuestFollowsItsHostOnlyToABoardItHasWhateverItsNameFieldSaysNow) {
     using namespace FireSocket::Packets;
