@@ -63,8 +63,8 @@ protected:
         ASSERT_THAT(host.take(), ElementsAre("ready"));
     }
 
-    void join(const UdpSocket& socket, int playerID, int version = 2) {
-        const JoinBluetoothGame request("Bo", playerID, "", "", version);
+    void join(const UdpSocket& socket, int playerID, int version = 2, const std::string& nick = "Bo") {
+        const JoinBluetoothGame request(nick, playerID, "", "", version);
         socket.send(UDPCore::envelopeDatagram(request.name, "", &request), hostAddress);
         run(100ms);
     }
@@ -123,10 +123,12 @@ TEST_F(Session, TheLobbyAdmitsThreeGuestsWithIdsOfTheirOwn) {
     EXPECT_THAT(roster(), ElementsAre(11111));
 
     const UdpSocket third({network.own, 0}), fourth({network.own, 0});
-    join(stranger, 2);
+    // Whole, though near the largest datagram there is.
+    join(stranger, 2, 2, std::string(60'000, 'x'));
     join(third, 3);
     join(fourth, 4);
     EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
+    EXPECT_EQ(host.wifi.host()->guests().at(1).name, std::string(40, 'x'));
     const UdpSocket moved({network.own, 0});
     join(moved, 2);
     EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
@@ -190,7 +192,7 @@ TEST_F(Session, OnlyAnAdmittedOlderGuestTakesTheIdsOffItsOwnGame) {
     EXPECT_THAT(wheelsFor(older, 3), ElementsAre(withId, withId, withId));
 }
 
-TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatNotAtAll) {
+TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatOrASecondReadinessNotAtAll) {
     startGame();
     std::string longest;
     for (int letter = 0; letter < Config::CHAT_MESSAGE_MAX; ++letter)
@@ -199,6 +201,9 @@ TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatNotAtAll) {
         const ChatRoomRequestCmd chat(text);
         guest.wifi.guest()->sendToServer(chat.name, &chat);
     }
+    // The game has started already.
+    const BluetoothGameReady ready;
+    guest.wifi.guest()->sendToServer(ready.name, &ready);
     run(2s);
     EXPECT_THAT(host.take(), ElementsAre("11111 a|||b", "11111 " + longest));
 }
