@@ -167,6 +167,15 @@ TEST_F(Session, ACommandIsSentThreeTimesAndHoldsTheNextBack) {
     EXPECT_THAT(drain(stranger), ElementsAre(wheel, wheel, wheel, StartsWith(Commands::SHOOT_PLEASE)));
 }
 
+TEST_F(Session, AGuestThatFallsFarBehindLosesItsOldestCommands) {
+    openLobby();
+    join(stranger, 2);
+    for (int command = 0; command < 2000; ++command)
+        host.wifi.host()->sendTo(2, Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    run(100ms);
+    EXPECT_THAT(drain(stranger), ElementsAre(StartsWith(std::string(Commands::WHEEL_PLEASE) + "|||1501|||")));
+}
+
 TEST_F(Session, OnlyAnAdmittedOlderGuestTakesTheIdsOffItsOwnGame) {
     const auto wheelsFor = [&](const UdpSocket& socket, int playerID) {
         host.wifi.host()->sendTo(playerID, Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
