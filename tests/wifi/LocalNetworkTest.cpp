@@ -55,7 +55,7 @@ TEST(LocalNetwork, IsTheFirstAdapterThatIsUpAndConnectedAndNeverLoopback) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == NO_NAMESPACES)
-        GTEST_SKIP() << "this user may not make network namespaces";
+        GTEST_SKIP() << "no network namespace can be made here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the first step that failed";
 }
 
