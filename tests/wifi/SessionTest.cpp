@@ -125,10 +125,11 @@ TEST_F(Session, TheLobbyAdmitsThreeGuestsWithIdsOfTheirOwn) {
     const UdpSocket third({network.own, 0}), fourth({network.own, 0});
     // Whole, though near the largest datagram there is.
     join(stranger, 2, 2, std::string(60'000, 'x'));
-    join(third, 3);
+    join(third, 3, 2, "Ti|||na");
     join(fourth, 4);
     EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
     EXPECT_EQ(host.wifi.host()->guests().at(1).name, std::string(40, 'x'));
+    EXPECT_EQ(host.wifi.host()->guests().at(2).name, "Ti|||na");
     const UdpSocket moved({network.own, 0});
     join(moved, 2);
     EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
@@ -215,6 +216,27 @@ TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatOrASecondReadines
     guest.wifi.guest()->sendToServer(ready.name, &ready);
     run(2s);
     EXPECT_THAT(host.take(), ElementsAre("11111 a|||b", "11111 " + longest));
+}
+
+TEST_F(Session, OnlyTheThreeRequestsWithoutFieldsMayComeWithoutAMessage) {
+    startGame();
+    for (const std::string_view name : {RollDicesRequestCmd::name, BuyLandRequestCmd::name, ImmuneRequestCmd::name,
+                                        ChatRoomRequestCmd::name, BidLandRequestCmd::name})
+        guest.wifi.guest()->sendToServer(name, nullptr);
+    run(2s);
+    EXPECT_THAT(host.take(), ElementsAre(std::string("11111 ") + RollDicesRequestCmd::name,
+                                         std::string("11111 ") + BuyLandRequestCmd::name,
+                                         std::string("11111 ") + ImmuneRequestCmd::name));
+}
+
+TEST_F(Session, AGuestAppliesACommandOnceHoweverOftenItComes) {
+    startGame();
+    const WheelPleaseCmd wheel;
+    for (const char* queueID : {"7", "7", "8", "7", "8"}) {
+        const std::string bytes = UDPCore::envelopeDatagram(Commands::WHEEL_PLEASE, queueID, &wheel) + '\0';
+        guest.wifi.guest()->handle(UDPCore::UDPEvent({bytes, hostAddress}), guest);
+    }
+    EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE, Commands::WHEEL_PLEASE));
 }
 
 // Forged by a stranger to host and guest, and malformed by a guest that the host admitted, whose whole requests still
