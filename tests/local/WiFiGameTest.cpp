@@ -3,6 +3,7 @@
 #include "support/fixture/GameTest.h"
 #include "support/player/ScriptedPlayer.h"
 
+#include <atomic>
 #include <csignal>
 
 using namespace testing;
@@ -51,14 +52,16 @@ void playRolls(Game& game, int rolls) {
 // The bars are the datagrams' own delimiter.
 constexpr std::string_view GREETING = "Good luck ||| have fun";
 
-/// What a device is shown over one run.
+/// What a device is shown over one run, on whichever thread it is logged.
 struct Watch {
-    int rolls = 0;
-    int greetings = 0;
+    std::atomic<int> rolls = 0;
+    std::atomic<int> greetings = 0;
+    std::atomic<int> aborts = 0;
     Platform::Subscription counting = Platform::onLog([this](const Platform::LogEvent& event) {
         rolls += event.text.find("Receiving: player_rolled") != std::string::npos;
         greetings += event.text.find("Receiving: chat room msg") != std::string::npos &&
                      event.text.find(GREETING) != std::string::npos;
+        aborts += event.text.find("OnGameAbortedByHost") != std::string::npos;
     });
 };
 
@@ -82,18 +85,28 @@ std::string finish(Game& game, const Watch& watch) {
     }
     for (int place = 0; place < board.table.board.size(); ++place)
         report += ',' + board.view.tiles.lookOf(place).ownerPicture;
-    return report + '#' + std::to_string(watch.rolls) + '#' + std::to_string(watch.greetings);
+    return report + '#' + std::to_string(watch.rolls.load()) + '#' + std::to_string(watch.greetings.load());
 }
 
+void leaveFinishedGame(Game& game) {
+    game.click("GameOverPanel/LobbyButton");
+    require(game.waitUntil([&] { return game.scene().name() == "InitScene"; }), "the menu did not open");
+}
+
+/// A finished game leaves no saved game behind.
 std::string hostOneGame(Game& game) {
     const Watch watch;
+    game.preferences.setString("savedBTGame1", "an older game");
     game.start();
     ModelLocator::getInstance().gameType = "FancyBoard";
     host(game, "StartButton");
-    return finish(game, watch);
+    const std::string report = finish(game, watch);
+    leaveFinishedGame(game);
+    return report + (game.preferences.getString("savedBTGame1").empty() ? "" : "FAULT: a saved game is left");
 }
 
-/// A guest's own saved game is no business of the host's game, not even when that game is over.
+/// The host's leaving after the end asks nothing of its guests, and a guest's own saved game is no business of the
+/// host's game.
 BridgedNetwork::Life joinOneGame(int playerID, bool greets = false) {
     return [=](Game& game) {
         const Watch watch;
@@ -103,8 +116,11 @@ BridgedNetwork::Life joinOneGame(int playerID, bool greets = false) {
         if (greets)
             greet(game);
         std::string report = finish(game, watch);
-        game.click("GameOverPanel/LobbyButton");
-        require(game.waitUntil([&] { return game.scene().name() == "InitScene"; }), "the menu did not open");
+        // The abort is sent once, and so may be lost on a bad network.
+        std::ignore = game.waitUntil([&] { return watch.aborts > 0; }, 10);
+        if (!game.dialogText().empty())
+            report += "FAULT: " + game.dialogText();
+        leaveFinishedGame(game);
         return report + (game.preferences.getString("savedBTGame1") == "a game of its own" ? "" : "FAULT: lost");
     };
 }
