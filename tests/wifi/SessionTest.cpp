@@ -202,6 +202,29 @@ TEST_F(Session, OnlyAnAdmittedOlderGuestTakesTheIdsOffItsOwnGame) {
     EXPECT_THAT(wheelsFor(older, 3), ElementsAre(withId, withId, withId));
 }
 
+TEST_F(Session, AGuestSpeaksTheOlderFormToAnOlderHost) {
+    const UdpSocket olderHost(hostAddress);
+    guest.wifi.init(false);
+    run(1500ms);
+    const auto ping = olderHost.receive();
+    ASSERT_TRUE(ping);
+    olderHost.send("PONG|||pong!", ping->sender);
+    run(100ms);
+    guest.wifi.guest()->joinGame(11111, "Ada", "", "");
+    run(1s);
+    drain(olderHost);
+
+    const BluetoothGameStarting starting("regular", 1);
+    olderHost.send(UDPCore::envelopeDatagram(starting.name, "", &starting) + '\0', ping->sender);
+    run(2s);
+    EXPECT_THAT(drain(olderHost), ElementsAre(StartsWith(std::string(BluetoothGameReady::name) + "|||{")));
+    const WheelPleaseCmd wheel;
+    olderHost.send(UDPCore::envelopeDatagram(Commands::WHEEL_PLEASE, "", &wheel) + '\0', ping->sender);
+    run(1s);
+    EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
+    EXPECT_THAT(drain(olderHost), IsEmpty());
+}
+
 TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatOrASecondReadinessNotAtAll) {
     startGame();
     std::string longest;
