@@ -85,9 +85,10 @@ const Story pieces("board-pieces", [](Studio& game) {
 struct PanelShots {
     Studio& game;
     BoardParts& board;
+    std::string prefix = "panel-";
 
     void shoot(const std::string& name, double seconds = 0.4) const {
-        game.shoot("panel-" + name, seconds);
+        game.shoot(prefix + name, seconds);
         board.removePanels();
         game.wait(0.1);
     }
@@ -97,7 +98,7 @@ struct PanelShots {
         shoot("for-sale");
         for (const auto& [bid, bidder] : {std::pair(40, -1), {-1, -2}, {85, -3}})
             receive(game, Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, bid, bidder, 9, false));
-        game.shoot("panel-auction");
+        game.shoot(prefix + "auction");
         game.click("AuctionPanel/CalcImage");
         shoot("keypad");
         receive(game, Commands::PLAYER_OWNED_LAND_RESPONSE, PlayerOwnedLandCmd(-1, 18, 200));
@@ -118,7 +119,7 @@ struct PanelShots {
         game.click("PlayerB");
         shoot("inventory");
         game.click("TradeButton");
-        game.shoot("panel-partners");
+        game.shoot(prefix + "partners");
         game.click("Player2Button");
         game.wait(0.3);
         game.click(game.find("Right/ContentImage").children().at(0));
@@ -128,27 +129,27 @@ struct PanelShots {
 
     void chances() const {
         receive(game, Commands::WHEEL_PLEASE, WheelPleaseCmd());
-        game.shoot("panel-wheel");
+        game.shoot(prefix + "wheel");
         receive(game, Commands::PLAYER_WHEELED, PlayerWheeled(7, 60));
         shoot("wheel-result", 8.5);
         receive(game, Commands::SHOOT_PLEASE, ShootPleaseCmd());
         game.click("Barrel2");
-        game.shoot("panel-roulette");
+        game.shoot(prefix + "roulette");
         board.roulette.closeUndecided();
         board.table.lastDice1Value = 3;
         board.table.lastDice2Value = 5;
         board.turn.showDiceChoice();
         game.click("OptionsButton");
-        game.shoot("panel-dice-and-options");
+        game.shoot(prefix + "dice-and-options");
     }
 
     void asides() const {
         game.click("InfoButton");
-        game.shoot("panel-settings");
+        game.shoot(prefix + "settings");
         game.click("InfoMenu/CloseImage");
         board.chat.node().show();
         receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(-1, "Anyone want to swap for Oslo?"));
-        game.shoot("panel-chat");
+        game.shoot(prefix + "chat");
         game.click("ChatPanel/CloseImage");
     }
 
@@ -163,18 +164,23 @@ struct PanelShots {
         result.jailvisits = {1, 2, 0, 1};
         result.playTimeSecs = 3725;
         receive(game, Commands::GAME_OVER_RESPONSE, result);
-        game.shoot("panel-game-over");
+        game.shoot(prefix + "game-over");
     }
 };
 
-const Story panels("board-panels", [](Studio& game) {
+void shootPanels(Studio& game, bool is3DView) {
     game.begin();
-    const PanelShots shots{game, midGame(game, "regular", 4, 4).parts()};
+    BoardParts& board = midGame(game, "regular", 4, 4).parts();
+    board.view.setView(is3DView);
+    const PanelShots shots{game, board, is3DView ? "panel-" : "flat-panel-"};
     shots.deals();
     shots.ownTurn();
     shots.chances();
     shots.asides();
     shots.ending();
-});
+}
+
+const Story panels("board-panels", [](Studio& game) { shootPanels(game, true); });
+const Story flatPanels("board-panels-flat", [](Studio& game) { shootPanels(game, false); });
 
 } // namespace
