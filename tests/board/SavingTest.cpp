@@ -62,15 +62,17 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
 }
 
+// One text that cannot be read, and one that can but holds a game that cannot go on.
 TEST_F(Saving, ACorruptSaveIsReportedAndKept) {
-    const std::string text = R"({"players":[{"id":9)";
-    preferences.setString("savedGame1", text);
     start();
-    resume();
-    EXPECT_EQ(dialogText(), "Saved game is corrupt");
-    answer(0);
-    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
-    EXPECT_EQ(preferences.getString("savedGame1"), text);
+    for (const std::string text : {R"({"players":[{"id":9)", R"({"players":[],"mapName":"regular"})"}) {
+        preferences.setString("savedGame1", text);
+        resume();
+        EXPECT_EQ(dialogText(), "Saved game is corrupt") << text;
+        answer(0);
+        ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+        EXPECT_EQ(preferences.getString("savedGame1"), text);
+    }
 }
 
 } // namespace
