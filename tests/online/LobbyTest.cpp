@@ -1,4 +1,5 @@
 #include "foundation/Mailboxes.h"
+#include "platform/ui/Picture.h"
 #include "protocol/Commands.h"
 #include "support/online/OnlineTest.h"
 
@@ -57,6 +58,32 @@ TEST_F(Lobby, ReconnectsWithItsAccountAfterBeingThrownOutOnAnotherScreen) {
     click("BackButton");
     await([&] { return server.requests("new player").size() == 2; });
     EXPECT_EQ(model.accountID, OWN_ID);
+}
+
+TEST_F(Lobby, ATournamentCountOrAnAvatarThatDoesNotArriveLeavesTheLobbyAsItWas) {
+    using Response = Support::WebServer::Response;
+    const std::string avatarShown = find("ProfileButton/AvatarImage").get("picture").toString();
+    model.selfPlayerInfo.avatar = "/avatars/mara.png";
+    for (const Response& reply : {Response{"", 500}, Response::silence(), Response{"<html>Down for repairs</html>"}}) {
+        SCOPED_TRACE(reply.status);
+        for (const char* path : {"/Tournaments/getnumtours", "/avatars/"})
+            web.server.route(path, reply);
+        open("LoggedLobbyScene");
+        if (reply.status == 0)
+            wait(8.5);
+        finishWebRequests();
+        EXPECT_FALSE(find("TournamentsImage/New").isShown());
+        EXPECT_EQ(find("ProfileButton/AvatarImage").get("picture").toString(), avatarShown);
+        EXPECT_EQ(dialogText(), "");
+        await([&] { return canUse(find("StartButton")); });
+    }
+    web.server.route("/Tournaments/getnumtours", Response{"3"});
+    web.server.route("/avatars/", Response{Ui::Picture::filled(8, 8, {9, 9, 9}).encodePNG()});
+    open("LoggedLobbyScene");
+    finishWebRequests();
+    EXPECT_EQ(find("TournamentsImage/New").text(), "3");
+    EXPECT_TRUE(find("TournamentsImage/New").isShown());
+    EXPECT_NE(find("ProfileButton/AvatarImage").get("picture").toString(), avatarShown);
 }
 
 TEST_F(Lobby, SaysWhyAnInvitationWasRefused) {
