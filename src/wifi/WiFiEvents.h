@@ -29,6 +29,8 @@ public:
     enum class Problem { NoNetwork, AnotherHost, SocketFailed };
 
     virtual void onProblem(Problem) {}
+    /// A peer of this session sent a name that this version does not know.
+    virtual void onUnknownCommand(const std::string& /*name*/) {}
 
     // To the host's lobby.
     virtual void onDevice(const std::vector<BTDevice>& /*guests*/) {}

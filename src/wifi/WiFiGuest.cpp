@@ -19,7 +19,9 @@ void WiFiGuest::handle(const UDPEvent& event, WiFiEvents& events) {
     if (event.name() == BluetoothGameStarting::name || event.name() == BluetoothGameContinuing::name)
         onCalledToBoard(*Envelope(event).decode(Commands::OpRequestCodeToPacketType), events);
     // A command that comes before the board can take it goes unacknowledged, so the host sends it again.
-    else if (m_stage >= Stage::Ready && Commands::OpCodeToPacketType.find(event.name()))
+    else if (!Commands::OpCodeToPacketType.find(event.name()))
+        events.onUnknownCommand(event.name());
+    else if (m_stage >= Stage::Ready)
         onCommand(Envelope(event), events);
 }
 

@@ -52,6 +52,8 @@ void WiFiHost::handle(const UDPEvent& event, WiFiEvents& events) {
         Utils::trace("[ERROR] Connection id " + event.anyIP.text() + " not found");
     } else if (Commands::OpRequestCodeToPacketType.find(event.name())) {
         processData(event, events);
+    } else {
+        events.onUnknownCommand(event.name());
     }
 }
 

@@ -32,6 +32,7 @@ struct Device : WiFiEvents {
     void onStart(const std::string&) override { wifi.guest()->onBoardLoaded(); }
     void onGameCommand(const std::string& name, MessagePtr) override { heard.push_back(name); }
     void onAbortedByHost() override { heard.emplace_back("aborted"); }
+    void onUnknownCommand(const std::string& name) override { heard.push_back("unknown " + name); }
 
     std::vector<std::string> take() { return std::exchange(heard, {}); }
 
@@ -262,6 +263,18 @@ TEST_F(Session, AGuestAppliesACommandOnceHoweverOftenItComes) {
     EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE, Commands::WHEEL_PLEASE));
 }
 
+TEST_F(Session, ANameUnknownHereIsToldOnlyWhenAPeerOfTheSessionSendsIt) {
+    startGame();
+    const std::string unknown = UDPCore::envelopeDatagram("teleport_request", "5", nullptr);
+    stranger.send(unknown, hostAddress);
+    // A request goes out twice, and its name is looked at before its id.
+    guest.wifi.guest()->sendToServer("teleport_request", nullptr);
+    run(2s);
+    EXPECT_THAT(host.take(), ElementsAre("unknown teleport_request", "unknown teleport_request"));
+    guest.wifi.guest()->handle(UDPCore::UDPEvent({unknown + '\0', hostAddress}), guest);
+    EXPECT_THAT(guest.take(), ElementsAre("unknown teleport_request"));
+}
+
 // Forged by a stranger to host and guest, and malformed by a guest that the host admitted, whose whole requests still
 // count as its own.
 TEST_F(Session, ForgedAndMalformedDatagramsChangeNothing) {
@@ -294,7 +307,8 @@ TEST_F(Session, ForgedAndMalformedDatagramsChangeNothing) {
     const auto look = [&] {
         for (const std::string& heard : host.take()) {
             guestRequests += heard.starts_with("2 ");
-            if (!heard.starts_with("2 "))
+            // A damaged name from the admitted guest is its own mistake, told and otherwise dropped.
+            if (!heard.starts_with("2 ") && !heard.starts_with("unknown "))
                 changes.push_back(heard);
         }
         std::ranges::move(guest.take(), std::back_inserter(changes));

@@ -58,6 +58,10 @@ void WiFiHostGame::onGuestRejoined(int playerID) {
     after(REJOIN_DELAY, [this, playerID] { m_engine->restoreWiFiGame(playerID); });
 }
 
+void WiFiHostGame::onUnknownCommand(const std::string& name) {
+    PopupManager::instance().ShowPopup("Request cmd does not exist: " + name);
+}
+
 void WiFiHostGame::onGuestLeft(int playerID, const std::string& reason, bool wasLast) {
     commands.handleAsyncCommand(Commands::USER_LEFT_RESPONSE, share(UserLeftCmd(playerID, reason)));
     if (!wasLast)
@@ -111,6 +115,10 @@ void WiFiGuestGame::onAbortedByHost() {
     commands.clear();
     PopupManager::instance().ShowPopup(Texts::get("The room host has quit. The game is aborted"),
                                        [this](int) { m_exit(); });
+}
+
+void WiFiGuestGame::onUnknownCommand(const std::string& name) {
+    board.table.model.reportProblem("[ERROR] BLUETOOTH DO NOT CONTAIN " + name);
 }
 
 std::optional<std::string> WiFiGuestGame::leaveWarning() const {

@@ -20,6 +20,7 @@ private:
     void onRequest(int playerID, const std::string& name, const FireSocket::Packets::Payload& request) override;
     void onGuestLeft(int playerID, const std::string& reason, bool wasLast) override;
     void onGuestRejoined(int playerID) override;
+    void onUnknownCommand(const std::string& name) override;
     void onWiFiDisconnect();
 
     Varlo::server::WIFIManager& m_wifi = board.table.model.wifiManager;
@@ -41,6 +42,7 @@ private:
     void update() override { m_wifi.update(*this); }
     void onGameCommand(const std::string& name, FireSocket::Packets::MessagePtr command) override;
     void onAbortedByHost() override;
+    void onUnknownCommand(const std::string& name) override;
 
     Varlo::server::WIFIManager& m_wifi = board.table.model.wifiManager;
     const std::function<void()> m_exit;
