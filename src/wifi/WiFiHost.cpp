@@ -131,6 +131,8 @@ void WiFiHost::OnReceiveLeaveDisconnect(Guest& guest, const std::string& reason,
 }
 
 void WiFiHost::announceGame(const std::string& gameType) {
+    Utils::trace("[WIFI] Sending bt_game_starting. All clients support QUEUES: " +
+                 Utils::boolText(std::ranges::all_of(clientDevices, &Guest::supportsQueueID)));
     m_stage = Stage::Loading;
     m_gameType = gameType;
 }
@@ -191,7 +193,10 @@ void WiFiHost::sendToParticipants(std::string_view name, Server::MessagePtr mess
 void WiFiHost::sendToOtherParticipants(int excludeClientID, std::string_view name, Server::MessagePtr message) {
     const std::lock_guard lock(m_mutex);
     for (Guest& guest : clientDevices) {
-        if (guest.device.playerID != excludeClientID)
+        if (guest.device.quitted && excludeClientID == 0)
+            Utils::trace("[WIFI] sendToParticipants not sending " + std::string(name) +
+                         " to quitter: " + to_string(guest.device.playerID));
+        else if (guest.device.playerID != excludeClientID)
             sendToClient(guest, name, *message);
     }
 }
