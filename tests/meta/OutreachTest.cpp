@@ -68,6 +68,28 @@ TEST_F(Promotions, OneComesBackUntilItIsAnswered) {
     EXPECT_THAT(desktop.opened, SizeIs(2));
 }
 
+// The menu asks once a run, so each way of failing takes a run of its own.
+using Reply = Support::WebServer::Response;
+class PromotionsThatFail : public Promotions, public WithParamInterface<Reply> {};
+
+TEST_P(PromotionsThatFail, ShowNothingAndTheMenuStillLeadsOn) {
+    setMonth(June);
+    preferences.setInt("rateShown", 1);
+    web.server.route("/Games/getpromo", failing(GetParam()));
+    preferences.setInt("numGameOpens", 1);
+    start();
+    suffer(GetParam());
+    EXPECT_FALSE(find("PromoPanel").isShown());
+    EXPECT_EQ(ModalPanel::topmost(), nullptr);
+    EXPECT_THAT(desktop.opened, IsEmpty());
+    click("OnlineButton");
+    wait(0.2);
+    EXPECT_EQ(scene().name(), "OnlineScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PromotionsThatFail,
+                         Values(Reply{"<html>Down for repairs</html>"}, Reply{"12", 500}, Reply::silence()));
+
 TEST_F(Promotions, TheBoardOfTheSeasonStandsInForOne) {
     setMonth(October);
     startAgain();
