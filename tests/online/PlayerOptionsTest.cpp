@@ -62,6 +62,7 @@ TEST_F(PlayerOptions, AnOpponentBecomesAFriendAndIsRemovedAgain) {
     ASSERT_EQ(social.act(ayo.id, "approve", OWN_ID), "ok");
     ayo.send(ReplyFriendship(OWN_ID, true));
     await([&] { return board().friends.containsFriend(ayo.id); });
+    EXPECT_EQ(find("StatusImage").text(), "Ayo accepted your friend request");
     tap(ayo.id);
     EXPECT_THAT(offers(), ElementsAre("RemoveFriend"));
     confirm("RemoveFriend");
