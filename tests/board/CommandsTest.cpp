@@ -95,6 +95,21 @@ TEST_F(BoardCommands, AFoldDoesNotReachIntoTheNextAuctionOfTheSameLand) {
     EXPECT_EQ(find("BidSlider").get("value").toInt(), 1);
 }
 
+// A press rests its button a while, so that a double click does not bid twice.
+TEST_F(BoardCommands, NoFoldBeforeTheFirstBidAndABidRestsItsButton) {
+    const Ui::Node bid = find("AuctionPanel/BidButton"), fold = find("AuctionPanel/CancelButton");
+    receive(Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, -1, -2, ME, true));
+    EXPECT_TRUE(canUse(bid));
+    EXPECT_FALSE(canUse(fold));
+
+    click(bid);
+    receive(Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, 50, -1, ME, false));
+    EXPECT_FALSE(canUse(bid));
+    EXPECT_TRUE(canUse(fold));
+    wait(2.1);
+    EXPECT_TRUE(canUse(bid));
+}
+
 TEST_F(BoardCommands, MoneyIsRaisedDuringADealWithThePriceInSight) {
     board().table.cardAt(5)->ownerID = ME;
     board().table.options.canMortage = true;
