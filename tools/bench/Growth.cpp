@@ -1,8 +1,13 @@
 #include "Figures.h"
 #include "support/player/ScriptedPlayer.h"
 
+#include <cstdlib>
+
 std::string measureGrowth() {
     constexpr int GAMES = 20;
+    // Drawing in software, the rasterizer's threads keep up to 25 MB of frame data, more or less as their timing
+    // falls. Drawn on one thread, the same frames keep none of it, and what grows is the game's own.
+    setenv("LP_NUM_THREADS", "0", 1);
     Support::Game game;
     game.frameLength = std::chrono::milliseconds(100);
     game.start(true);
