@@ -94,9 +94,13 @@ bool ScriptedPlayer::pick() {
         return tapLitPlace();
     }
     if (board().selection.isOpen()) {
-        const bool goesOn = table.me().money < 0 || (table.me().money > RESERVE && chance(70));
+        // In debt it taps on while the taps bring money in; a build that the bank refuses brings none.
+        const int money = table.me().money;
+        const bool helps = std::exchange(m_moneyAtLastPick, money) != money;
+        const bool goesOn = (money < 0 && helps) || (money > RESERVE && chance(70));
         return (goesOn && tapLitPlace()) || press(board().selection.find("CloseImage"));
     }
+    m_moneyAtLastPick.reset();
     const Ui::Node partners = m_game.find("Partners");
     return partners.isShown() &&
            press(partners.children().at(m_random.Next(static_cast<int>(partners.children().size()))));

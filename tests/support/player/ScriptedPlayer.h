@@ -46,6 +46,8 @@ private:
     Platform::Random m_random;
     /// Optional actions left before it moves the turn on.
     int m_whims = 0;
+    /// Its money at its last tap on a place to build, sell, mortgage or redeem.
+    std::optional<int> m_moneyAtLastPick;
 };
 
 } // namespace Support
