@@ -8,6 +8,7 @@
 #include "foundation/core/ImageTool.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
+#include "foundation/dialogs/PopupManager.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/DeviceServices.h"
 #include "platform/ui/Stage.h"
@@ -110,6 +111,13 @@ void ModelLocator::refreshCoins(std::function<void(std::optional<int>)> callback
             callback(numCoins);
     };
     www.Request();
+}
+
+void ModelLocator::onUnknownWiFiCommand(bool isHost, const std::string& name) {
+    if (isHost)
+        PopupManager::instance().ShowPopup("Request cmd does not exist: " + name);
+    else
+        reportProblem("[ERROR] BLUETOOTH DO NOT CONTAIN " + name);
 }
 
 void ModelLocator::reportProblem(const std::string& msg) {

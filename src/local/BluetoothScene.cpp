@@ -96,13 +96,6 @@ void BluetoothScene::onAbortedByHost() {
     });
 }
 
-void BluetoothScene::onUnknownCommand(const std::string& name) {
-    if (isHost)
-        popups.ShowPopup("Request cmd does not exist: " + name);
-    else
-        model.reportProblem("[ERROR] BLUETOOTH DO NOT CONTAIN " + name);
-}
-
 void BluetoothScene::onJoinClick() {
     if (nameInput.text().empty())
         return popups.ShowPopup(Texts::get("Select username"));

@@ -59,7 +59,7 @@ void WiFiHostGame::onGuestRejoined(int playerID) {
 }
 
 void WiFiHostGame::onUnknownCommand(const std::string& name) {
-    PopupManager::instance().ShowPopup("Request cmd does not exist: " + name);
+    board.table.model.onUnknownWiFiCommand(true, name);
 }
 
 void WiFiHostGame::onGuestLeft(int playerID, const std::string& reason, bool wasLast) {
@@ -118,7 +118,7 @@ void WiFiGuestGame::onAbortedByHost() {
 }
 
 void WiFiGuestGame::onUnknownCommand(const std::string& name) {
-    board.table.model.reportProblem("[ERROR] BLUETOOTH DO NOT CONTAIN " + name);
+    board.table.model.onUnknownWiFiCommand(false, name);
 }
 
 std::optional<std::string> WiFiGuestGame::leaveWarning() const {
