@@ -132,7 +132,7 @@ void WiFiHost::OnReceiveLeaveDisconnect(Guest& guest, const std::string& reason,
 
 void WiFiHost::announceGame(const std::string& gameType) {
     Utils::trace("[WIFI] Sending bt_game_starting. All clients support QUEUES: " +
-                 Utils::boolText(std::ranges::all_of(clientDevices, &Guest::supportsQueueID)));
+                 Utils::boolText(allClientsSupportQueueID()));
     m_stage = Stage::Loading;
     m_gameType = gameType;
 }
@@ -165,6 +165,10 @@ std::vector<BTDevice> WiFiHost::guests() const {
     std::vector<BTDevice> devices;
     std::ranges::transform(clientDevices, std::back_inserter(devices), &Guest::device);
     return devices;
+}
+
+bool WiFiHost::allClientsSupportQueueID() const {
+    return std::ranges::all_of(clientDevices, &Guest::supportsQueueID);
 }
 
 WiFiHost::Guest* WiFiHost::guestAt(const Platform::Endpoint& connection) {
@@ -204,8 +208,7 @@ void WiFiHost::sendToOtherParticipants(int excludeClientID, std::string_view nam
 void WiFiHost::sendToClient(Guest& guest, std::string_view name, const Message& message) {
     if (guest.device.quitted)
         return;
-    const bool allClientsSupportQueueID = std::ranges::all_of(clientDevices, &Guest::supportsQueueID);
-    const std::string queueID = allClientsSupportQueueID ? to_string(++queueNextID) : "";
+    const std::string queueID = allClientsSupportQueueID() ? to_string(++queueNextID) : "";
     guest.outbox.add({.cmdName = std::string(name),
                       .data = envelopeDatagram(name, queueID, &message) + '\0',
                       .queueID = isMeantForGuests(name) ? "" : queueID});

@@ -50,6 +50,8 @@ private:
     void startIfAllReady(WiFiEvents& events);
 
     Guest* guestAt(const Platform::Endpoint& connection);
+    /// Commands carry queue ids only while no guest is of the older version.
+    bool allClientsSupportQueueID() const;
     Guest* guestWithID(int playerID);
     /// With the lock held.
     void sendToClient(Guest& guest, std::string_view name, const FireSocket::Packets::Message& message);
