@@ -1,5 +1,7 @@
 #include "BridgedNetwork.h"
 
+#include "support/net/OwnNetwork.h"
+
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -8,9 +10,10 @@
 #include <atomic>
 #include <csignal>
 #include <deque>
-#include <fstream>
 #include <span>
 
+namespace OwnNetwork = Support::OwnNetwork;
+using OwnNetwork::shell;
 using std::to_string;
 
 namespace BridgedNetwork {
@@ -71,22 +74,16 @@ int statusOf(pid_t child) {
     return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool shell(const std::string& command) {
-    return std::system(("PATH=$PATH:/usr/sbin:/sbin; " + command).c_str()) == 0;
-}
-
 void writeReport(Slot& slot, const std::string& text) {
     text.copy(slot.report, sizeof slot.report - 1);
 }
 
 // Only the refusal of the namespaces themselves means that this user may not; whatever fails after that is a fault.
 int makeBridge() {
-    const std::string user = "0 " + to_string(getuid()) + " 1";
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+    const OwnNetwork::Entry entry = OwnNetwork::enter();
+    if (entry == OwnNetwork::Entry::Refused)
         return NO_NAMESPACES;
-    return std::ofstream("/proc/self/uid_map") << user << std::flush && shell("ip link add br0 up type bridge")
-               ? EXIT_SUCCESS
-               : EXIT_FAILURE;
+    return entry == OwnNetwork::Entry::Made && shell("ip link add br0 up type bridge") ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 bool plugIn(std::size_t index) {
@@ -95,7 +92,7 @@ bool plugIn(std::size_t index) {
            shell("ip link add eth0 type veth peer name " + port + " netns " + bridge + " && ip addr add 10.0.0." +
                  to_string(index + 1) + "/24 brd + dev eth0 && ip link set eth0 up && nsenter -t " + bridge +
                  " -n ip link set " + port + " master br0 up") &&
-           shell("for i in $(seq 100); do ip link show eth0 | grep -q 'state UP' && exit; sleep 0.1; done; false");
+           OwnNetwork::awaitLink("eth0", "state UP");
 }
 
 int live(const Life& life, std::span<Slot> slots, std::size_t index, bool isBad) {
