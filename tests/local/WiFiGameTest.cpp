@@ -88,9 +88,13 @@ std::string finish(Game& game, const Watch& watch) {
     return report + '#' + std::to_string(watch.rolls.load()) + '#' + std::to_string(watch.greetings.load());
 }
 
+void awaitMenu(Game& game) {
+    require(game.waitUntil([&] { return game.scene().name() == "InitScene"; }), "the menu did not open");
+}
+
 void leaveFinishedGame(Game& game) {
     game.click("GameOverPanel/LobbyButton");
-    require(game.waitUntil([&] { return game.scene().name() == "InitScene"; }), "the menu did not open");
+    awaitMenu(game);
 }
 
 /// A finished game leaves no saved game behind.
@@ -161,9 +165,6 @@ TEST(WiFiGame, AGuestThatIsKilledRejoins) {
 }
 
 TEST(WiFiGame, TheHostLeavesAndResumesWithTheSameGuests) {
-    const auto awaitMenu = [](Game& game) {
-        require(game.waitUntil([&] { return game.scene().name() == "InitScene"; }), "the menu did not open");
-    };
     const auto hostTwice = [=](Game& game) {
         const Watch watch;
         game.start();
