@@ -1,5 +1,6 @@
 #include "foundation/Mailboxes.h"
 #include "platform/ui/Picture.h"
+#include "protocol/BaseErrorCodes.h"
 #include "protocol/Commands.h"
 #include "support/online/OnlineTest.h"
 
@@ -92,6 +93,43 @@ TEST_F(Lobby, SaysWhyAnInvitationWasRefused) {
     EXPECT_THAT(dialogText(), StartsWith("Room does not exist"));
 }
 
+TEST_F(Lobby, LeavesARefusalOfAJoinThatItDidNotAskForToTheScreenThatAsked) {
+    JoinTableResponseCmd refusal;
+    refusal.errorCode = BaseErrorCodes::ERRCODE_ROOM_FULL;
+    server.send(OWN_ID, Commands::JOIN_TABLE_RESPONSE, refusal);
+    wait(1);
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_EQ(scene().name(), "LoggedLobbyScene");
+}
+
+TEST_F(Lobby, ShowsTheSearchInWholePercentsUnderItsCapitalisedTitle) {
+    click("StartButton");
+    EXPECT_EQ(find("StartGameCanvas").get("text").toString(), "SEEKING OPPONENT..");
+    const std::pair<double, double> steps[]{{1.1, 0.03}, {9, 0.3}, {19, 0.63}, {29, 0.96}};
+    for (double waited = 0; const auto& [at, fill] : steps) {
+        wait(at - std::exchange(waited, at));
+        EXPECT_DOUBLE_EQ(find("ProgressSlider").get("fillAmount").toDouble(), fill) << at;
+    }
+}
+
+TEST_F(Lobby, AsksForTournamentTablesTwoSecondsInAndThenEveryHalfMinute) {
+    open("LoggedLobbyScene");
+    const std::size_t before = server.requests("get tables").size();
+    const std::pair<double, std::size_t> counts[]{{1.9, 0}, {2.1, 1}, {29.9, 1}, {30.1, 2}, {59.9, 2}, {60.1, 3}};
+    for (double waited = 0; const auto& [at, count] : counts) {
+        wait(at - std::exchange(waited, at));
+        (void)waitForNetwork([&] { return server.requests("get tables").size() >= before + count; });
+        EXPECT_EQ(server.requests("get tables").size(), before + count) << at;
+    }
+}
+
+TEST_F(Lobby, TurnsToTheLoginWithinASecondOfBeingLoggedInElsewhere) {
+    server.send(OWN_ID, Commands::CONNECTION_OVERRIDEN, OverridenCmd());
+    await([&] { return dialogText().starts_with("You were logged in from another computer"); });
+    wait(1.05);
+    EXPECT_EQ(scene().name(), "OnlineScene");
+}
+
 TEST_F(Lobby, ListsTournamentTablesAndWatchesOneOnItsOwnBoard) {
     TablesCmd reply;
     reply.tables = {{.dateCreated = 59'999, .id = 7, .isTournament = true, .roomGameTypeID = "DeepBoard"}};
@@ -101,8 +139,12 @@ TEST_F(Lobby, ListsTournamentTablesAndWatchesOneOnItsOwnBoard) {
     EXPECT_EQ(find("TourTable/StartedText").text(), "59 secs / 0 min");
     EXPECT_EQ(find("TourTable").get("progress").toDouble(), 0);
     EXPECT_THAT(find("PersonalMessage").text(), HasSubstr("FIRST TABLE"));
+    bool loadingShown = false;
+    beforeFrame = [&] { loadingShown |= scene().name() == "LoggedLobbyScene" && find("LoadingImage").isShown(); };
     click("TourTable/WatchButton");
     await([&] { return !server.requests("add_watcher").empty(); });
+    EXPECT_TRUE(loadingShown);
+    EXPECT_EQ(model.roomID, 7);
     EXPECT_EQ(model.gameType.get(), "DeepBoard");
 }
 

@@ -22,14 +22,15 @@ namespace {
 constexpr int SEEK_ROOM_TIMEOUT_S = 30;
 constexpr double FIRST_TABLES_REQUEST = 2;
 constexpr double TABLES_INTERVAL = 30;
-constexpr double OVERRIDE_NOTICE_TIME = 3;
 
 } // namespace
 
 LoggedLobbyScene::LoggedLobbyScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
     setupUI();
     realInit();
-    startRoutine(askForTourTables());
+    startRoutine(askForTourTables(FIRST_TABLES_REQUEST, false));
+    startRoutine(askForTourTables(TABLES_INTERVAL, true));
+    startRoutine(everySecond());
 }
 
 void LoggedLobbyScene::setupUI() {
@@ -108,11 +109,20 @@ void LoggedLobbyScene::loadNumTournaments() {
     www.Request();
 }
 
-Ui::Routine LoggedLobbyScene::askForTourTables() {
-    for (double pause = FIRST_TABLES_REQUEST;; pause = TABLES_INTERVAL) {
+// The first answer comes soon after the start; the repeating ones keep their own beat.
+Ui::Routine LoggedLobbyScene::askForTourTables(double pause, bool repeats) {
+    do {
         co_await Ui::wait(pause);
         if (const auto server = model.connection.get())
             server->Send(GetTablesRequest::name, GetTablesRequest(true));
+    } while (repeats);
+}
+
+Ui::Routine LoggedLobbyScene::everySecond() {
+    for (;;) {
+        co_await Ui::wait(1);
+        if (std::exchange(pendingInSecondOverride, false))
+            Scenes::Load("OnlineScene", {{"dontLogin", "true"}});
     }
 }
 
@@ -144,14 +154,18 @@ void LoggedLobbyScene::VarloUpdate() {
 // The invitation waits until there is a connection to send it on.
 void LoggedLobbyScene::followInvitation() {
     const auto server = model.connection.get();
-    if (MenuMailbox::loginToRoomID > 0 && server && server->isConnected())
-        server->Send(JoinTable::name,
-                     JoinTable(std::exchange(MenuMailbox::loginToRoomID, 0), "join", Config::INVITE_PASSWORD));
+    if (MenuMailbox::loginToRoomID <= 0 || !server || !server->isConnected())
+        return;
+    server->Send(JoinTable::name,
+                 JoinTable(std::exchange(MenuMailbox::loginToRoomID, 0), "join", Config::INVITE_PASSWORD));
+    m_awaitsInvitedRoom = true;
 }
 
+// Refusals of joins that other screens asked for are theirs to tell.
 void LoggedLobbyScene::onJoinTableResponse(const JoinTableResponseCmd& response) {
-    if (const std::string refusal = joinErrorText(response.errorCode); !refusal.empty()) {
-        popups.ShowPopup(refusal);
+    if (response.errorCode != 0) {
+        if (std::exchange(m_awaitsInvitedRoom, false))
+            popups.ShowPopup(joinErrorText(response.errorCode));
     } else if (response.errorCode == 0 && response.joined == "waiting" && response.roomID > 0) {
         Utils::trace("ON AUTO JOIN RESPONSE " + to_string(response.roomID));
         Scenes::Load("WaitingOpenScene", {{"roomID", to_string(response.roomID)}});
@@ -172,7 +186,7 @@ void LoggedLobbyScene::startSeeking() {
 
 Ui::Routine LoggedLobbyScene::countSeekingTime() {
     for (; elapsedSecs < SEEK_ROOM_TIMEOUT_S; ++elapsedSecs) {
-        find("ProgressSlider").set("fillAmount", double(elapsedSecs) / SEEK_ROOM_TIMEOUT_S);
+        find("ProgressSlider").set("fillAmount", (elapsedSecs * 100 / SEEK_ROOM_TIMEOUT_S) / 100.0);
         co_await Ui::wait(1);
         if (!seekingRoom)
             co_return;
@@ -190,12 +204,11 @@ void LoggedLobbyScene::onCancelClick(bool clearBanners) {
 }
 
 void LoggedLobbyScene::onOverride() {
-    const auto toLogin = [] { Scenes::Load("OnlineScene", {{"dontLogin", "true"}}); };
-    popups.ShowPopup(Texts::get("You were logged in from another computer. Disconnecting"), [=](int) { toLogin(); });
+    popups.ShowPopup(Texts::get("You were logged in from another computer. Disconnecting"));
     onCancelClick(false);
     model.logout();
     model.watchConnection = nullptr;
-    after(OVERRIDE_NOTICE_TIME, toLogin);
+    pendingInSecondOverride = true;
 }
 
 void LoggedLobbyScene::onBackClick() {

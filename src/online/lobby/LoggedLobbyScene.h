@@ -22,7 +22,8 @@ private:
     void realInit();
     Ui::Routine connect();
     void loadNumTournaments();
-    Ui::Routine askForTourTables();
+    Ui::Routine askForTourTables(double pause, bool repeats);
+    Ui::Routine everySecond();
     void send(const char* cmdName) const;
     /// "init", "reconnect", "logged" or "start".
     void showState(const std::string& state) const { node().set("lobbyState", state); }
@@ -42,6 +43,10 @@ private:
     Top100Mono ranksPanel{find("RanksPanel")};
     TournamentsMono tournamentsPanel{find("TournamentsPanel")};
     Ui::RoutineHandle m_seek;
+    /// Set by the logged-in-elsewhere notice; the next whole second opens the login.
+    bool pendingInSecondOverride = false;
+    /// An invitation's join is out, and its refusal is this screen's to show.
+    bool m_awaitsInvitedRoom = false;
     ThreadSafeList<FireSocket::Packets::Packet> m_joinResponses;
     Platform::Subscription m_joinHandler;
 };

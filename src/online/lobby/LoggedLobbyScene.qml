@@ -83,7 +83,7 @@ GameScreen {
             objectName: "StartGameCanvas"
             height: 280
             visible: screen.lobbyState === "start"
-            text: qsTr("Seeking opponent..")
+            text: qsTr("Seeking opponent..").toUpperCase()
 
             ProgressBar { objectName: "ProgressSlider"; y: 108; width: parent.width; height: 26 }
             Button { objectName: "CancelButton"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } tone: Theme.coral; text: qsTr("Cancel") }
@@ -109,6 +109,7 @@ GameScreen {
             }
         }
     }
+    Spinner { objectName: "LoadingImage"; anchors.centerIn: parent; visible: false }
     Label { objectName: "VersionText"; x: 100; y: 32; width: 200; height: 32; size: Theme.small }
     CoinsPanel {}
     RanksPanel {}

@@ -2,6 +2,7 @@
 
 #include "foundation/ModelLocator.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "online/WatchConnection.h"
 
 #include <algorithm>
@@ -43,7 +44,11 @@ void invalidateTournaments(Ui::Component& owner, const Ui::Node& panel) {
     holder.destroyChildren();
     for (const FireSocket::Packets::Table& table : model.tournamentTables) {
         const Ui::Node row = holder.instantiate("TourTable", describe(table, model.tournamentMaxLifeMins));
-        owner.onClick(row.find("WatchButton"), [table] { WatchConnection::watch(table.id, table.roomGameTypeID); });
+        owner.onClick(row.find("WatchButton"), [&owner, table] {
+            Utils::trace("[LOGGLOBBY]onWatchClick");
+            owner.find("LoadingImage").show();
+            WatchConnection::watch(table.id, table.roomGameTypeID);
+        });
     }
     const std::vector<std::string>& waiting = model.tournamentHangers;
     panel.find("HangingTextValue").setText(joined(waiting, waiting.size(), ","));
