@@ -31,8 +31,12 @@ JsonNode readList(const std::string& reply) {
     const JsonNode list = JsonNode::tryParse(reply);
     if (list.isArray())
         return list;
-    Utils::trace("[ERROR] fb no friends data: " + Utils::truncateText(reply, 200));
-    tell(Texts::get("Friends load problem. Please try again"));
+    if (list.exists()) {
+        Utils::trace("[ERROR] fb no friends data: " + Utils::truncateText(reply, 200));
+    } else {
+        Utils::trace("Facebook friends load problem. Please try again");
+        tell("Friends load problem. Please try again");
+    }
     return {};
 }
 

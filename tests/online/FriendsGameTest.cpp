@@ -117,6 +117,30 @@ TEST_F(FriendsGame, AFriendWhoIsPlayingCanBeWatched) {
     EXPECT_THAT(column("PlayersCanvas", "UsernameText"), UnorderedElementsAre("Ayo", "Bo"));
 }
 
+TEST_F(FriendsGame, AWatchChoiceNotYetUsedOutlastsARefreshAndTheNextVisit) {
+    auto& ayo = meetFriend("Ayo");
+    const int roomID = server.openRoom({.maxPlayers = 2, .roomGameTypeID = "FancyBoard", .startMoney = 2000});
+    server.seat(roomID, ayo.id);
+    server.seat(roomID, meet("Bo").id);
+    ASSERT_TRUE(Support::eventually([&] { return !ayo.received("start").empty(); }));
+    openScreen();
+    awaitState("Ayo", "busy");
+    click(rowOf(PLAYERS, "Ayo"));
+    click("PlayersTab2Text");
+    clickAndLoad(find("RefreshButton"));
+    EXPECT_EQ(scene().get("selectedTab").toInt(), 0);
+    await([&] { return find("WatchButton").isShown(); });
+
+    click("BackButton");
+    awaitScene("LoggedLobbyScene");
+    click("FriendsGameButton");
+    awaitScene("FriendsGameScene");
+    await([&] { return find("WatchButton").isShown(); });
+    click("WatchButton");
+    awaitGame();
+    EXPECT_EQ(controller<QuorbelScene>().parts().table.boardID(), "FancyBoard");
+}
+
 TEST_F(FriendsGame, RequestsFriendsAndBlocksAreManagedFromTheirRows) {
     for (const auto& [id, name] : {std::pair{11, "Asks"}, {12, "Begs"}, {13, "Blocked"}, {14, "Friend"}, {15, ""}})
         social.addPlayer({id, name});
@@ -182,14 +206,18 @@ TEST_F(FriendsGame, AListThatFailsSaysSoAndCanBeRefreshed) {
     openScreen();
     EXPECT_TRUE(find("PlayersCanvas/NoFriends").isShown());
     meetFriend("Ayo");
-    const char* unreadable = "Your friends could not be loaded. Please try again";
+    // Not JSON at all is shown as written; JSON of another shape is only traced.
     const std::pair<Response, const char*> cases[]{
-        {BROKEN, SENDING_FAILED}, {SILENCE, SENDING_FAILED}, {{""}, SENDING_FAILED},
-        {GARBLED, unreadable},    {{"{}"}, unreadable},      {{"error_db"}, "error_db"},
+        {BROKEN, SENDING_FAILED},
+        {SILENCE, SENDING_FAILED},
+        {{""}, SENDING_FAILED},
+        {GARBLED, "Friends load problem. Please try again"},
+        {{"{}"}, ""},
+        {{"error_db"}, "error_db"},
     };
     for (const auto& [reply, message] : cases) {
         meetReply(LIST, reply, [&] { click("RefreshButton"); });
-        EXPECT_EQ(takeDialog(), message);
+        EXPECT_EQ(takeDialog(), message) << reply.body;
         EXPECT_FALSE(find("PlayersCanvas/PlayersSpinner").isShown());
     }
     EXPECT_THAT(server.requests("get friends online"), IsEmpty());

@@ -48,12 +48,12 @@ const char* stateName(int online) {
 FriendsGameScene::FriendsGameScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
     onClick(startBtn, [this] { onStartClick(); });
     onClick(watchBtn, [this] { onWatchBtnClick(); });
-    onClick("RefreshButton", [this] { getFriends(); });
+    onClick("RefreshButton", [this] { getFriends(0); });
     onClick("ShareButton", [this] { invitePanel.init(0); });
 }
 
 void FriendsGameScene::start() {
-    getFriends();
+    getFriends(0);
     const auto server = model.connection.get();
     if (!server)
         return;
@@ -77,18 +77,21 @@ void FriendsGameScene::onBackClick() {
     Scenes::Load("LoggedLobbyScene");
 }
 
-void FriendsGameScene::getFriends() {
+// A watch choice is kept: it may have been made on an earlier visit, and the watch button offers it.
+void FriendsGameScene::getFriends(int setTabIndex) {
     myVarloFBFriends.clear();
-    FriendsMailbox::SELECTED_WATCH_PLAYER_ROOM = 0;
     scrollHolderImagePlayers.destroyChildren();
     scrollHolderImageInvite.destroyChildren();
     node().set("phase", "loading");
+    const auto onList = [this, setTabIndex](const JsonNode& list) {
+        onFriends(list);
+        node().set("selectedTab", setTabIndex);
+    };
     m_listRequest.stop();
-    m_listRequest = FriendsService::loadList(*this, Config::GET_FRIENDS_URL + "/getall/1",
-                                             std::bind_front(&FriendsGameScene::onFriends, this), [this] {
-                                                 onFriends({});
-                                                 popups.ShowPopup(Texts::get("Sending failed. Please try again"));
-                                             });
+    m_listRequest = FriendsService::loadList(*this, Config::GET_FRIENDS_URL + "/getall/1", onList, [this] {
+        onFriends({});
+        popups.ShowPopup(Texts::get("Sending failed. Please try again"));
+    });
 }
 
 void FriendsGameScene::onFriends(const JsonNode& list) {
@@ -117,7 +120,7 @@ void FriendsGameScene::addFriendRow(const FriendPlayerItemData& data) {
     LoadImage::of(row.find("AvatarImage")).loadAvatar(data.avatarURL);
     // The scene owns the request, since the reload after one action takes all rows away.
     row.add<FriendPlayerItemMono>([this, playerID = data.id](const std::string& action) {
-        FriendsService::requestAction(*this, action, playerID, [this] { getFriends(); });
+        FriendsService::requestAction(*this, action, playerID, [this] { getFriends(1); });
     });
 }
 

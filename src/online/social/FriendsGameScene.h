@@ -16,7 +16,8 @@ private:
     void VarloUpdate() override;
     void onBackClick() override;
 
-    void getFriends();
+    /// Shows that tab once the list is there.
+    void getFriends(int setTabIndex);
     void onFriends(const JsonNode& list);
     void addFriendRow(const FriendPlayerItemData& data);
     void requestOnlineStates() const;
