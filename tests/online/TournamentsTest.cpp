@@ -1,4 +1,5 @@
 #include "SocialTest.h"
+#include "foundation/core/Utils.h"
 #include "support/online/SocialServer.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -108,13 +109,35 @@ TEST_F(Tournaments, RowsShowWhatTheServersSay) {
 TEST_F(Tournaments, AFailedListLeavesTheRowsAndTheirTab) {
     logIn();
     openPanel();
-    const std::pair<Response, const char*> cases[]{
-        {GARBLED, SENDING_FAILED}, {SILENCE, SENDING_FAILED}, {BROKEN, "Error: "}};
-    for (const auto& [reply, message] : cases) {
+    const std::tuple<Response, const char*, const char*> cases[]{
+        {GARBLED, SENDING_FAILED, "Tournament list unreadable: "},
+        {SILENCE, SENDING_FAILED, "[ERROR] onTournamentsTimeout"},
+        {BROKEN, "Error: ", "[ERROR] onTournamentsFail: "}};
+    for (const auto& [reply, message, traced] : cases) {
         meetReply(LIST, reply, [&] { click("ShowFinishedBtn"); });
         EXPECT_THAT(takeDialog(), StartsWith(message));
         EXPECT_THAT(column(ROWS, "GameNameText"), ElementsAre("Cup"));
+        EXPECT_THAT(Utils::traceTexts(2000), HasSubstr(traced));
     }
+}
+
+TEST_F(Tournaments, AListAskedForWhileAnotherIsOnItsWayIsNotAskedFor) {
+    logIn();
+    web.server.route(LIST, SILENCE);
+    click("TournamentsImage");
+    await([&] { return web.server.requests(LIST).size() == 1; });
+    click("ShowFinishedBtn");
+    click("TournamentsPanel/CloseImage");
+    click("TournamentsImage");
+    wait(8.5);
+    finishWebRequests();
+    EXPECT_EQ(takeDialog(), SENDING_FAILED);
+    social.restoreRoutes();
+    clickAndLoad(find("ShowFinishedBtn"));
+    Texts asked;
+    for (const Support::WebServer::Request& request : web.server.requests(LIST))
+        asked.push_back(request.path);
+    EXPECT_THAT(asked, ElementsAre(EndsWith("upcoming"), EndsWith("finished")));
 }
 
 TEST_F(Tournaments, AFailedRegistrationRestoresTheRowThatAsked) {

@@ -46,22 +46,36 @@ void TournamentsMono::update() {
     m_awaitingCount.pop_front();
 }
 
+// One list at a time: a tab or an opening of the panel while one is on its way asks for nothing.
 void TournamentsMono::requestTours(bool isUpcoming) {
-    Utils::trace("Tournament Request called!");
+    if (m_listRequest.isRunning())
+        return;
     WWWClient client(this, Config::WEB_URL + Config::GET_TOURNAMENTS + (isUpcoming ? "upcoming" : "finished"));
     client.Timeout = TIMEOUT_SECS;
     client.OnDone = [this, isUpcoming](const WebReply& reply) {
-        onTournamentsResult(isUpcoming, JsonNode::tryParse(reply.text));
+        onTournamentsResult(isUpcoming, readList(reply.text));
     };
-    client.OnDisposed = [this, isUpcoming] { onTournamentsResult(isUpcoming, {}); };
+    client.OnDisposed = [this, isUpcoming] {
+        Utils::trace("[ERROR] onTournamentsTimeout ");
+        onTournamentsResult(isUpcoming, {});
+    };
     client.OnFail = [this](const WebReply& reply) {
         Utils::trace("[ERROR] onTournamentsFail: " + reply.error);
         node().set("busy", false);
         tell(Texts::get("Error") + ": " + reply.error);
     };
     node().set("busy", true);
-    m_listRequest.stop();
     m_listRequest = client.Request();
+    Utils::trace("Tournament Request called!");
+}
+
+JsonNode TournamentsMono::readList(const std::string& reply) {
+    try {
+        return JsonNode::parse(reply);
+    } catch (const JsonError& error) {
+        Utils::trace(std::string("Tournament list unreadable: ") + error.what());
+        return {};
+    }
 }
 
 void TournamentsMono::onTournamentsResult(bool isUpcoming, const JsonNode& tournaments) {
@@ -124,6 +138,8 @@ void TournamentsMono::onJoinClick(const Ui::Node& row, bool isJoin) {
 
 void TournamentsMono::onTourJoinResult(bool isJoin, const std::string& reply) {
     if (reply == "success") {
+        // The counts have changed, so this list comes whatever is on its way.
+        m_listRequest.stop();
         requestTours(true);
         if (isJoin && !isConsoleBuild())
             tell(Texts::get("You have been registered for this tournament. You must be in the lobby at least 5 minutes "

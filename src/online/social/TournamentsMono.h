@@ -18,6 +18,7 @@ private:
     void update() override;
 
     void requestTours(bool isUpcoming);
+    static JsonNode readList(const std::string& reply);
     void onTournamentsResult(bool isUpcoming, const JsonNode& tournaments);
     void invalidateList(bool isUpcoming, const JsonNode& tournaments);
     void addUpcoming(const JsonNode& tournament);

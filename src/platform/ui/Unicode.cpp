@@ -33,10 +33,8 @@ std::string shortDate(std::time_t moment, std::string_view languageCode) {
     static const std::map<std::string_view, const char*> LOCALES{{"UA", "uk"}, {"PT", "pt_BR"}, {"ZH", "zh_CN"}};
     const auto special = LOCALES.find(languageCode);
     const QLocale locale(special != LOCALES.end() ? QString(special->second) : toQt(languageCode).toLower());
-    const bool isEastAsian = locale.language() == QLocale::Chinese || locale.language() == QLocale::Japanese;
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(moment);
-    return locale.toString(local, isEastAsian ? QStringLiteral("MMMd日 HH:mm") : QStringLiteral("dd MMM HH:mm"))
-        .toStdString();
+    // One pattern for every language, so that rows line up; only the month's name is the language's.
+    return locale.toString(QDateTime::fromSecsSinceEpoch(moment), QStringLiteral("dd MMM HH:mm")).toStdString();
 }
 
 bool matchesWhole(std::string_view text, std::string_view pattern) {
