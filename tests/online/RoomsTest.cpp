@@ -238,7 +238,7 @@ TEST_F(Rooms, TheCreatorStartsATeamRoomWithEvenTeams) {
     await([&] { return !ada.received("refresh_teams").empty(); });
     EXPECT_EQ(lastRequest("update_teams"), R"({"roomID":41,"playerIDs":[100,201,202,203],"teams":[1,2,2,2]})");
     click("TeamStartButton");
-    EXPECT_THAT(dialogText(), HasSubstr("same number of players"));
+    EXPECT_EQ(dialogText(), "Each team must have same number of players");
     answer(0);
 
     choose(find("Player4/Team"), 0);
@@ -261,7 +261,7 @@ TEST_F(Rooms, ARefusedTeamStartCanBeTriedAgain) {
     choose(find("Player4/Team"), 2);
     click("TeamStartButton");
     EXPECT_THAT(lastRequest("start_teamgame"), HasSubstr(R"("teams":[1,1,3,3,2,2])"));
-    EXPECT_THAT(awaitDialog(), HasSubstr("same number of players"));
+    EXPECT_EQ(awaitDialog(), "Each team must have same number of players");
     EXPECT_TRUE(canUse(find("TeamStartButton")));
 }
 
@@ -273,6 +273,8 @@ TEST_F(Rooms, AGuestOfATeamRoomFollowsWhatMakesSense) {
     open("WaitingOpenScene", {{"roomID", std::to_string(server.openRoom(wild))}});
     awaitSeat(3, "A nickname that...");
     EXPECT_TRUE(find("TeamGameInfo").isShown());
+    EXPECT_EQ(find("Player4/Text").text(), "Player 4: ");
+    EXPECT_EQ(find("BoardNum").text(), "B1");
 
     server.send(OWN_ID, "refresh_teams", RefreshTeamsCmd({201, 77, OWN_ID, 201}, {9, 2, 3}));
     await([this] { return find("Player2/Team").text() == "Team 3"; });

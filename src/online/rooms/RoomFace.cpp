@@ -49,6 +49,11 @@ std::string boardName(const std::string& boardID) {
     return isKnownBoard(boardID) ? Texts::get("board_" + boardID) : boardID;
 }
 
+std::string boardNumber(const std::string& boardID) {
+    const auto known = Catalog::boardNumbers.find(boardID);
+    return known == Catalog::boardNumbers.end() || known->second == 0 ? "" : "B" + std::to_string(known->second);
+}
+
 std::string convertMoney(int money) {
     return decimal(money / 1000.0) + "k";
 }

@@ -23,7 +23,8 @@ constexpr std::size_t NICKNAME_LENGTH = 16;
 
 std::string startErrorText(int errorCode) {
     switch (errorCode) {
-    case ERRCODE_INVALID_TEAMS: return Texts::get("Each team must have same number of players");
+    // The server's word for it, as written.
+    case ERRCODE_INVALID_TEAMS: return "Each team must have same number of players";
     case ERRCODE_ROOM_NOT_TEAM:
         return Texts::get("ERROR: Your are trying to start a non team room. Please leave and start new room");
     case ERRCODE_ROOM_NO_PLAYERS: return Texts::get("Not enough players have entered the room");
@@ -109,7 +110,7 @@ void WaitingOpenScene::invalidateTable(const Table& room) {
     RoomFace::show(find("Room"), room);
     find("GameNameText").setText(room.creatorUsername + " - " + Texts::get("game"));
     find("MoneyText").setText(Texts::get("Money") + ": $" + to_string(room.startMoney));
-    find("BoardNum").setText(RoomFace::boardName(room.roomGameTypeID));
+    find("BoardNum").setText(RoomFace::boardNumber(room.roomGameTypeID));
     addRobot.setShown(room.creatorUsername == model.selfPlayerInfo.nickname);
     find("TeamGameInfo").setShown(room.isTeam && !isJustCreatedTeamGame && room.numPlayers == room.maxPlayers);
     showSeats();
@@ -147,8 +148,10 @@ void WaitingOpenScene::onRefreshTeams(const RefreshTeamsCmd& assignment) const {
     for (std::size_t i = 0; i < std::min(assignment.playerIDs.size(), assignment.teams.size()); ++i) {
         const int index = static_cast<int>(std::ranges::find(ids, assignment.playerIDs[i]) - ids.begin());
         const int team = assignment.teams[i];
-        if (index < std::ssize(ids) && team >= 1 && team <= seat(index).get("numTeams").toInt())
+        if (index < std::ssize(ids) && team >= 1 && team <= seat(index).get("numTeams").toInt()) {
+            Utils::trace("set team combo index: " + to_string(team - 1));
             seat(index).find("Team").set("currentIndex", team - 1);
+        }
     }
 }
 
@@ -159,7 +162,7 @@ void WaitingOpenScene::updateStartButton() const {
 void WaitingOpenScene::onStartClick() {
     const std::vector<int> ids = playerIDs(), chosen = teams();
     if (std::ssize(ids) < currentTable->maxPlayers)
-        return popups.ShowPopup(startErrorText(ERRCODE_ROOM_NO_PLAYERS));
+        return popups.ShowPopup("Not enough players have entered the room");
     if (!isValidSplit(chosen))
         return popups.ShowPopup(startErrorText(ERRCODE_INVALID_TEAMS));
     StartTeamGameRequest start;

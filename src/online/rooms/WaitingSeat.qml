@@ -31,7 +31,7 @@ Well {
         height: parent.height
         display: seat.taken
         color: seat.taken ? Theme.ink : Theme.inkSoft
-        text: seat.taken ? seat.nickname : qsTr("Player") + " " + seat.number + ": " + qsTr("WAITING")
+        text: seat.taken ? seat.nickname : qsTr("Player") + " " + seat.number + ": "
     }
     ComboBox {
         id: team

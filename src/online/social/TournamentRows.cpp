@@ -4,6 +4,7 @@
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
 #include "foundation/widgets/ListRows.h"
+#include "online/rooms/RoomFace.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Unicode.h"
 
@@ -48,17 +49,12 @@ Ui::Properties rulesOf(const std::string& customData) {
     return rules;
 }
 
-std::string boardNumber(const std::string& boardID) {
-    const auto known = Catalog::boardNumbers.find(boardID);
-    return known == Catalog::boardNumbers.end() || known->second == 0 ? "" : "B" + std::to_string(known->second);
-}
-
 Ui::Properties cardOf(const JsonNode& tournament, const char* dateKey) {
     const std::string& boardID = tournament["type_id"].asText();
     const std::string picture = Ui::Resources::nameIn("Images/boards/", boardID);
     return {{"name", tournament["name"].asText()},
             {"boardPicture", Ui::Resources::exists(picture) ? picture : "Images/player/cup"},
-            {"boardNum", boardNumber(boardID)},
+            {"boardNum", RoomFace::boardNumber(boardID)},
             {"rules", rulesOf(tournament["custom_data"].asText())},
             {"date", localDate(tournament[dateKey].asText())},
             {"registered", static_cast<int>(tournament["players"].size())},
