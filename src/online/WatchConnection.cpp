@@ -16,19 +16,41 @@ void onWatchResponse(const Packet& packet) {
         BoardMailbox::pendingWatchResult = packet.message->errorCode;
 }
 
+// The television screen speaks of its connection as the only one it has.
+FireSocket::FireSocketClient::Callbacks traced(bool forTelevision) {
+    const char* disconnected = forTelevision ? "[INFO] onDisconnected" : "[INFO] Watch onDisconnected";
+    return {.onConnectCallback =
+                [](bool isReconnect) { Utils::trace("[INFO] onConnect isReconnect:" + Utils::boolText(isReconnect)); },
+            .onDisconnectCallback = [disconnected](bool) { Utils::trace(disconnected); },
+            .onFailedCallback =
+                [forTelevision, disconnected](bool) {
+                    Utils::trace(forTelevision ? "[INFO] onConnectFailed->>calling onDisconnect"
+                                               : "[INFO] onWatchConnectFailed");
+                    if (forTelevision)
+                        Utils::trace(disconnected);
+                }};
+}
+
 // The answer arrives when the screen that asked is gone, so its handler stays with the connection.
 struct HandledConnection {
-    FireSocket::FireSocketClient client{Config::PLX_HOST, Config::GAME_PORT};
+    explicit HandledConnection(bool forTelevision)
+        : client(Config::PLX_HOST, Config::GAME_PORT, traced(forTelevision)) {}
+
+    FireSocket::FireSocketClient client;
     Platform::Subscription handler = client.RegisterPacketHandler(Commands::WATCH_RESPONSE, onWatchResponse);
 };
 
 } // namespace
 
-void WatchConnection::open() {
-    const auto handled = std::make_shared<HandledConnection>();
+void WatchConnection::open(bool forTelevision) {
+    const auto handled = std::make_shared<HandledConnection>(forTelevision);
     ModelLocator::getInstance().watchConnection = {handled, &handled->client};
-    if (!handled->client.Connect())
-        Utils::trace("[INFO] onWatchConnectFailed");
+    handled->client.Connect();
+}
+
+void WatchConnection::end() {
+    if (const auto connection = std::exchange(ModelLocator::getInstance().watchConnection, nullptr))
+        connection->Disconnect(false, false);
 }
 
 bool WatchConnection::isConnected() {

@@ -6,7 +6,9 @@
 namespace WatchConnection {
 
 /// Ends the one in ModelLocator::watchConnection and connects a new one.
-void open();
+void open(bool forTelevision = false);
+/// Closes it at once, without a reconnection.
+void end();
 bool isConnected();
 /// Opens the board scene as a watcher. An empty board id is "regular".
 void watch(int roomID, const std::string& boardID);

@@ -1,4 +1,5 @@
 #include "foundation/Mailboxes.h"
+#include "foundation/core/Utils.h"
 #include "platform/ui/Picture.h"
 #include "protocol/BaseErrorCodes.h"
 #include "protocol/Commands.h"
@@ -87,6 +88,13 @@ TEST_F(Lobby, ATournamentCountOrAnAvatarThatDoesNotArriveLeavesTheLobbyAsItWas) 
     EXPECT_NE(find("ProfileButton/AvatarImage").get("picture").toString(), avatarShown);
 }
 
+TEST_F(Lobby, LoggingOutEndsTheWatchConnectionAndSaysSo) {
+    ASSERT_TRUE(model.watchConnection);
+    click("BackButton");
+    EXPECT_EQ(model.watchConnection, nullptr);
+    EXPECT_THAT(Utils::traceTexts(3000), HasSubstr("[INFO] Watch onDisconnected"));
+}
+
 TEST_F(Lobby, SaysWhyAnInvitationWasRefused) {
     MenuMailbox::loginToRoomID = 999;
     await([&] { return !dialogText().empty(); });
@@ -144,6 +152,7 @@ TEST_F(Lobby, ListsTournamentTablesAndWatchesOneOnItsOwnBoard) {
     click("TourTable/WatchButton");
     await([&] { return !server.requests("add_watcher").empty(); });
     EXPECT_TRUE(loadingShown);
+    EXPECT_THAT(Utils::traceTexts(3000), HasSubstr("[LOGGLOBBY]onWatchClick"));
     EXPECT_EQ(model.roomID, 7);
     EXPECT_EQ(model.gameType.get(), "DeepBoard");
 }

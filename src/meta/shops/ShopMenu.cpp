@@ -3,6 +3,7 @@
 #include "foundation/ModelLocator.h"
 #include "foundation/core/Config.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "meta/coins/Wallet.h"
 #include "platform/core/Preferences.h"
@@ -98,6 +99,9 @@ void ShopMenu::checkBalance(const Item& item) {
 
 void ShopMenu::buy(const Item& item) {
     confirm(item.shelf->asksToBuy, [this, item] {
+        // Only the boards ask for the balance and then for a yes.
+        if (item.shelf->checksBalance && item.shelf->asksToBuy)
+            Utils::trace("INITIATE CHARGE");
         Wallet::charge(item.id, item.price,
                        ifAlive([this, item](bool paid) { paid ? select(item) : onChargeFailed(); }));
     });

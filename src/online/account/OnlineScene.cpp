@@ -23,11 +23,24 @@ Ui::Markup withError(const std::string& text, const std::string& error) {
     return error.empty() ? Ui::Markup(text) : Ui::Markup(text + "\n\n") + Ui::Markup::highlight(error);
 }
 
+// A Google reply's eighth field is the account's password.
+std::string withoutPassword(const std::string& reply) {
+    constexpr std::size_t PASSWORD_FIELD = 7;
+    const std::vector<std::string> fields = Utils::split(reply, ",");
+    std::string shown;
+    for (std::size_t i = 0; i < std::min(fields.size(), PASSWORD_FIELD); ++i)
+        shown += (i == 0 ? "" : ",") + fields[i];
+    return Utils::truncateText(shown, 2000);
+}
+
 } // namespace
 
 OnlineScene::OnlineScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
     onClick("GoogleButton", [this] { onGoogleLoginClick(); });
-    onClick("LoginRegisterButton", [this] { node().set("showsForm", true); });
+    onClick("LoginRegisterButton", [this] {
+        Utils::trace("onLoginRegisterClick");
+        node().set("showsForm", true);
+    });
     onClick("LoginButton", [this] { onLoginClick(); });
     on(passwordInput, "accepted", [this] { onLoginClick(); });
     onClick("RegisterButton", [] { Scenes::Load("RegisterScene"); });
@@ -159,19 +172,27 @@ void OnlineScene::OnAuthenticationFinished(const SignIn& result) {
 
 void OnlineScene::registerWithGoogle(const std::string& name, bool isFirstTry) {
     const std::string nickname = escapeURL(Utils::replaceAll(name, " ", ""));
-    requestLogin(Config::GOOGLE_LOGIN_URL + "/username/" + nickname + "/id/" + escapeURL(googleUser.userID) +
-                     (isFirstTry ? "/lang/" + Ui::Unicode::toLower(Texts::lang()) : "") + "/email/" +
-                     escapeURL(googleUser.email) + "/name/" + nickname + "/idToken/" + escapeURL(googleUser.idToken) +
-                     "/avatar/" + Platform::Cipher::toBase64(googleUser.imageURL),
+    const std::string account = Config::GOOGLE_LOGIN_URL + "/username/" + nickname + "/id/" +
+                                escapeURL(googleUser.userID) +
+                                (isFirstTry ? "/lang/" + Ui::Unicode::toLower(Texts::lang()) : "") + "/email/" +
+                                escapeURL(googleUser.email) + "/name/" + nickname;
+    const std::string avatar = "/avatar/" + Platform::Cipher::toBase64(googleUser.imageURL);
+    Utils::trace("Final URL: " + Config::WEB_URL + account + avatar);
+    requestLogin(account + "/idToken/" + escapeURL(googleUser.idToken) + avatar,
                  [this](const WebReply& reply) { onGoogleLoginResult(reply.text); });
     Utils::trace("Request called!");
 }
 
 void OnlineScene::onGoogleLoginResult(const std::string& reply) {
+    Utils::trace("Login result:" + withoutPassword(reply));
     if (reply == "nickname_taken")
         return popups.ShowInputPopup(withError(Texts::get("Select username"), Texts::get("Nickname is taken")), "", "",
                                      {"OK"}, [this](const std::string& name, int) { registerWithGoogle(name, false); });
     std::vector<std::string> fields = Utils::split(reply, ",");
+    if (reply == "failed" || reply == "invalid_request") {
+        Utils::trace("onGoogleLoginResult: " + reply);
+        return onLoginFailed(false);
+    }
     if (fields.size() < 6 || Utils::parseInt(fields[0]) != SUCCESS) {
         Utils::trace("onGoogleLoginResult DATA MISMATCH: " + to_string(fields.size()) + " fields");
         return onLoginFailed(false);

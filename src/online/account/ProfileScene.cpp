@@ -20,6 +20,12 @@ bool isOfThisGame(const JsonNode& entry) {
     return entry["game_id"].asText() == Config::GAME_ID;
 }
 
+// An error page may quote what the request carried, so only an answer of the expected shape is traced whole.
+std::string traceable(const std::string& reply, bool isExpected) {
+    return isExpected ? Utils::truncateText(reply, 2000)
+                      : "an unexpected reply of " + std::to_string(reply.size()) + " characters";
+}
+
 std::string sendingFailed() {
     return Texts::get("Sending failed. Please try again");
 }
@@ -28,6 +34,8 @@ std::string sendingFailed() {
 
 ProfileScene::ProfileScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
     onArguments(node(), "imageSelected", [this](const Ui::Value::List& path) { OnImageSelect(path.at(0).toString()); });
+    on(node(), "imageCancelled", [] { Utils::trace("[ERROR] onImageSelect - onCancel"); });
+    Utils::trace("[INFO] OnImageSelect - Events added");
     onClick("EloHelpImage", [this] { onELOHelpClick(); });
     onClick("RetryButton", [this] { loadStats(); });
     onClick(deleteProfileButton, [this] {
@@ -54,6 +62,7 @@ void ProfileScene::loadStats() {
     www.onFailOrTimeout([this](const WebReply&) { node().set("status", "failed"); });
     www.OnDone = [this](const WebReply& reply) {
         const JsonNode profile = JsonNode::tryParse(reply.text);
+        Utils::trace("[INFO]ProfileStats: " + traceable(reply.text, profile.isObject()));
         node().set("status", profile.isObject() ? "loaded" : "failed");
         if (profile["stats"].isArray()) {
             showStats(profile["stats"]);
@@ -100,9 +109,13 @@ void ProfileScene::onELOHelpClick() {
 }
 
 void ProfileScene::OnImageSelect(const std::string& path) {
+    Utils::trace("OnImageSelect: " + path);
     const Ui::Picture picture = Ui::Picture::fromFile(path);
-    if (!picture)
+    if (!picture) {
+        Utils::trace("[ERROR] browsing img: not a picture");
         return popups.ShowPopup(Texts::get("That file is not a picture that can be used"));
+    }
+    Utils::trace("OnImageLoad: " + path);
     const int side = std::min(picture.width(), picture.height());
     saveImageOnServer(picture.cropped(
         {double((picture.width() - side) / 2), double((picture.height() - side) / 2), double(side), double(side)}));
@@ -120,6 +133,7 @@ void ProfileScene::saveImageOnServer(const Ui::Picture& picture) {
         popups.ShowPopup(sendingFailed());
     });
     www.OnDone = [this, picture, id](const WebReply& reply) {
+        Utils::trace("RES: " + traceable(reply.text, reply.text == "OK"));
         if (reply.text != "OK")
             return popups.ShowPopup(sendingFailed());
         model.selfPlayerInfo.avatar = "/avatars_mobile/" + id + ".jpg";

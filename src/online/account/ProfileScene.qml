@@ -8,6 +8,7 @@ GameScreen {
     property string status
 
     signal imageSelected(string path)
+    signal imageCancelled()
 
     component Figure: Label { width: parent.width; height: 52; display: true; size: Theme.large - 2 }
 
@@ -20,6 +21,7 @@ GameScreen {
             title: qsTr("PROFILE PICTURE")
             nameFilters: ["(*.png *.jpg *.jpeg *.gif)"]
             onAccepted: screen.imageSelected(decodeURIComponent(String(selectedFile).replace("file://", "")))
+            onRejected: screen.imageCancelled()
         }
     }
     Row {

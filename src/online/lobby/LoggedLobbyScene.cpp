@@ -207,7 +207,7 @@ void LoggedLobbyScene::onOverride() {
     popups.ShowPopup(Texts::get("You were logged in from another computer. Disconnecting"));
     onCancelClick(false);
     model.logout();
-    model.watchConnection = nullptr;
+    WatchConnection::end();
     pendingInSecondOverride = true;
 }
 
@@ -215,7 +215,7 @@ void LoggedLobbyScene::onBackClick() {
     onCancelClick(true);
     stopRoutines();
     model.logout();
-    model.watchConnection = nullptr;
+    WatchConnection::end();
     if (Config::OS == "steam" || Config::OS == "desktop")
         Scenes::Load("InitScene");
     else

@@ -19,7 +19,7 @@ CastScene::CastScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
 }
 
 void CastScene::connect() {
-    WatchConnection::open();
+    WatchConnection::open(true);
     find("ConnectCanvas").hide();
     if (!WatchConnection::isConnected())
         return popups.ShowPopup(Texts::get("Connection failed. Please try again"), [this](int) { onBackClick(); });
@@ -37,6 +37,6 @@ void CastScene::joinWatchRoom() {
 }
 
 void CastScene::onBackClick() {
-    model.watchConnection = nullptr;
+    WatchConnection::end();
     Scenes::Load("InitScene");
 }

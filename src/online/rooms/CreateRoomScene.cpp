@@ -4,6 +4,7 @@
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
 #include "meta/coins/Wallet.h"
+#include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "protocol/BaseErrorCodes.h"
 #include "protocol/Commands.h"
@@ -67,9 +68,15 @@ int CreateRoomScene::getTimeSliderValue() const {
 }
 
 void CreateRoomScene::ThinkSliderChange() const {
+    Utils::trace("ThinkSliderChange: " + to_string(thinkSlider.value()));
     const int seconds = getTimeSliderValue();
     thinkSlider.showText(seconds <= 90 ? to_string(seconds) + " " + Texts::get("secs")
                                        : to_string(seconds / 60) + " " + Texts::get("min"));
+}
+
+void CreateRoomScene::OnSceneExit() {
+    Platform::log(Platform::LogType::Info, "ON CreateRoom SCENE EXIT !!!");
+    RoomScene::OnSceneExit();
 }
 
 void CreateRoomScene::selectTab(bool isPlayers) {

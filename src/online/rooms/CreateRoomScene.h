@@ -25,6 +25,7 @@ private:
 
     void onCreateClick();
     void handleCommand(const Packet& packet) override;
+    void OnSceneExit() override;
 
     SeatsForm seats{find("TeamsTabs")};
     RulesForm rules{find("RulesForm")};

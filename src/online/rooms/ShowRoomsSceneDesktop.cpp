@@ -55,6 +55,11 @@ void ShowRoomsSceneDesktop::requestTables() {
     });
 }
 
+void ShowRoomsSceneDesktop::OnSceneExit() {
+    Utils::trace("ON ShowRooms SCENE EXIT !!!");
+    RoomScene::OnSceneExit();
+}
+
 bool ShowRoomsSceneDesktop::sitsIn(const Table& room) const {
     return std::ranges::count(room.participantUsernames, model.selfPlayerInfo.nickname) > 0;
 }

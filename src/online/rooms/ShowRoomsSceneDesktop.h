@@ -10,6 +10,7 @@ public:
 
 private:
     void handleCommand(const Packet& packet) override;
+    void OnSceneExit() override;
     void requestTables();
     void invalidateTables();
     void addRow(const Table& room, bool striped);

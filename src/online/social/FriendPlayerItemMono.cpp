@@ -1,14 +1,31 @@
 #include "online/social/FriendPlayerItemMono.h"
 
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 
-FriendPlayerItemMono::FriendPlayerItemMono(Ui::Node node, DoAction action)
-    : Component(std::move(node)), doAction(std::move(action)) {
-    onClick("Accept", [this] { doAction("approve"); });
-    onClick("Reject", [this] { confirm("disapprove"); });
-    onClick("TrashBtn", [this] { confirm("remove"); });
-    onClick("UnblockPlayer", [this] { doAction("unblock"); });
+FriendPlayerItemMono::FriendPlayerItemMono(Ui::Node node, int playerID, DoAction action)
+    : Component(std::move(node)), playerID(playerID), doAction(std::move(action)) {
+    onClick("Accept", [this] {
+        trace("onAcceptClick");
+        doAction("approve");
+    });
+    onClick("Reject", [this] {
+        trace("onRejectClick");
+        confirm("disapprove");
+    });
+    onClick("TrashBtn", [this] {
+        trace("onDeleteClick");
+        confirm("remove");
+    });
+    onClick("UnblockPlayer", [this] {
+        trace("onUnlock");
+        doAction("unblock");
+    });
+}
+
+void FriendPlayerItemMono::trace(const char* press) const {
+    Utils::trace(press + std::to_string(playerID) + " | " + node().name());
 }
 
 void FriendPlayerItemMono::confirm(const std::string& action) const {

@@ -5,6 +5,7 @@
 #include "foundation/Mailboxes.h"
 #include "foundation/core/Config.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "foundation/widgets/ListRows.h"
 #include "online/WatchConnection.h"
 #include "online/social/FriendPlayerItemMono.h"
@@ -19,10 +20,19 @@ namespace {
 constexpr std::size_t MAX_INVITED = 3;
 constexpr std::size_t MAX_ROWS = 1000;
 
-FriendPlayerItemData readFriend(const JsonNode& entry) {
+// A picture of another shape costs the row its picture only.
+std::string avatarOf(const JsonNode& entry, const JsonNode& list) {
+    const JsonNode& avatar = entry["avatar_thumb"];
+    if (avatar.isArray() || avatar.isObject())
+        Utils::trace("[ERROR] fb friend pic problem: id:" + std::to_string(entry["id"].asInt()) +
+                     " [JSON]: " + Utils::truncateText(list.toJson(), 2000));
+    return avatar.asText();
+}
+
+FriendPlayerItemData readFriend(const JsonNode& entry, const JsonNode& list) {
     return {.id = entry["id"].asInt(),
             .name = entry["nickname"].asText(),
-            .avatarURL = entry["avatar_thumb"].asText(),
+            .avatarURL = avatarOf(entry, list),
             .isFriendRequest = entry["isFrReq"].asBool(),
             .isBlocked = entry["isBlckd"].asBool()};
 }
@@ -97,7 +107,7 @@ void FriendsGameScene::getFriends(int setTabIndex) {
 void FriendsGameScene::onFriends(const JsonNode& list) {
     bool hasRequests = false;
     for (std::size_t i = 0; i < std::min(list.size(), MAX_ROWS); ++i) {
-        const FriendPlayerItemData data = readFriend(list.at(i));
+        const FriendPlayerItemData data = readFriend(list.at(i), list);
         hasRequests |= data.isFriendRequest;
         if (data.id <= 0 || data.name.empty())
             continue;
@@ -119,7 +129,7 @@ void FriendsGameScene::addFriendRow(const FriendPlayerItemData& data) {
         {{"name", data.name}, {"isFriendRequest", data.isFriendRequest}, {"isBlocked", data.isBlocked}});
     LoadImage::of(row.find("AvatarImage")).loadAvatar(data.avatarURL);
     // The scene owns the request, since the reload after one action takes all rows away.
-    row.add<FriendPlayerItemMono>([this, playerID = data.id](const std::string& action) {
+    row.add<FriendPlayerItemMono>(data.id, [this, playerID = data.id](const std::string& action) {
         FriendsService::requestAction(*this, action, playerID, [this] { getFriends(1); });
     });
 }

@@ -20,7 +20,7 @@ void tell(const std::string& text) {
 void onSetEmailFailed(const WebReply& reply) {
     const std::string error = reply.text.empty() ? "null" : Utils::truncateText(reply.text, 200);
     // Not the reply: an error page may quote the request's token.
-    Utils::trace("onSetEmailFailed");
+    Utils::trace("onSetEmailFailed:: " + reply.error);
     tell(FriendsService::supportFailureText() + " : " + error);
 }
 
@@ -47,7 +47,10 @@ void TournamentEmail::send(const std::string& email) {
     client.Timeout = TIMEOUT_SECS;
     client.OnDone = [this](const WebReply& reply) { onSetEmailResult(reply.text); };
     client.OnFail = onSetEmailFailed;
-    client.OnDisposed = [] { tell(Texts::get("Sending failed. Please try again")); };
+    client.OnDisposed = [] {
+        Utils::trace("onUserDataTimedOut");
+        tell(Texts::get("Sending failed. Please try again"));
+    };
     client.Request();
 }
 
