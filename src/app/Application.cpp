@@ -2,9 +2,11 @@
 
 #include "app/InitScene.h"
 #include "app/RulesScene.h"
+#include "app/SecondStart.h"
 #include "board/QuorbelScene.h"
 #include "foundation/Language.h"
 #include "foundation/Mailboxes.h"
+#include "foundation/core/Texts.h"
 #include "local/BluetoothScene.h"
 #include "local/PassToPlayScene.h"
 #include "local/SoloScene.h"
@@ -47,12 +49,22 @@ Ui::Routine follow(Ui::Stage& stage, std::string link) {
     PlexaDeeplinks::onDeeplink(link);
 }
 
+Ui::Routine refuseLongLink(Ui::Stage& stage) {
+    while (stage.isChangingScene())
+        co_await Ui::nextFrame();
+    if (Varlo::Client::VarloBehaviour* controller = ModelLocator::getInstance().currentMonoScene)
+        controller->showNotice(Texts::get("The link is too long to open."));
+}
+
 Ui::Routine listen(Ui::Stage& stage, Platform::InstanceChannel& channel) {
     for (;;) {
         co_await Ui::wait(0.2);
         if (const auto link = channel.receive()) {
             stage.bringToFront();
-            co_await follow(stage, *link);
+            if (*link == SecondStart::LINK_TOO_LONG)
+                co_await refuseLongLink(stage);
+            else
+                co_await follow(stage, *link);
         }
     }
 }

@@ -46,8 +46,10 @@ void InitScene::start() {
     if (!langCode.empty())
         onLangSelected(langCode);
 
-    if (std::exchange(firstGameOpen, false))
+    if (std::exchange(firstGameOpen, false)) {
+        tellOfUnreadSettings();
         onFirstOpen();
+    }
     ModelLocator::showAdvertOnReturn();
     m_rateUs.askIfDue();
 }
@@ -92,6 +94,19 @@ void InitScene::onFirstOpen() {
         m_promoPanel.request([this] { offerThemedBoard(); });
 }
 
+// Such a start only looks like a first one: the player should know why, and where the old settings are.
+void InitScene::tellOfUnreadSettings() {
+    const auto& unread = preferences().unread();
+    if (!unread)
+        return;
+    const Texts::Replacements file{{"file", unread->oldCopy.string()}};
+    popups.ShowPopup(unread->setAside
+                         ? Texts::get("The settings could not be read. The old copy was kept as [file].", file)
+                         : Texts::get("The settings in [file] could not be read and were left as they are. Nothing "
+                                      "will be saved until the game can read them.",
+                                      file));
+}
+
 // Only to a player who is not being asked or shown anything else.
 void InitScene::offerThemedBoard() {
     if (!popups.isOpen() && !ModalPanel::topmost() && !languageCanvas.isShown())
@@ -117,7 +132,8 @@ void InitScene::onLangSelected(const std::string& langCode) {
         server->setHost(Config::PLX_HOST);
     find("ChangeLangButton").setPicture(Ui::Resources::nameIn("Images/flags/", langCode));
 
-    if (preferences().getInt("numGameOpens", 1) == 1 && preferences().getInt("tutorialOffered") == 0)
+    const bool isNew = preferences().getInt("numGameOpens", 1) == 1 && !preferences().unread();
+    if (isNew && preferences().getInt("tutorialOffered") == 0)
         offerTutorial();
 }
 

@@ -21,6 +21,7 @@ private:
     void setupUI();
     void setupWindow() const;
     void restoreShopChoices();
+    void tellOfUnreadSettings();
     void onFirstOpen();
     void offerThemedBoard();
 

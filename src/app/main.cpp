@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/SecondStart.h"
 #include "foundation/core/Config.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/RealClock.h"
@@ -23,7 +24,7 @@ bool hasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
-int play(bool verbose, const std::string& link) {
+int play(bool verbose, const std::string& link, Platform::InstanceChannel& channel) {
     const auto printing = Platform::onLog([verbose](const Platform::LogEvent& event) {
         if (verbose || event.type != Platform::LogType::Info)
             std::cerr << std::string(event.text) + '\n';
@@ -33,7 +34,6 @@ int play(bool verbose, const std::string& link) {
     Platform::RealClock clock;
     const Platform::ScopedService<Platform::Clock> installedClock(clock);
 
-    Platform::InstanceChannel channel(Platform::InstanceChannel::defaultFile());
     Application game;
     game.openLinksFrom(channel);
     game.openLink(link);
@@ -63,12 +63,14 @@ int main(int argc, char** argv) try {
         else
             throw std::runtime_error("unknown option " + std::string(argument) + "; try --help");
     }
-    if (!link.empty() && Platform::InstanceChannel::send(Platform::InstanceChannel::defaultFile(), link))
-        return EXIT_SUCCESS;
+    // Two games on one set of preferences would each write over what the other saved.
+    Platform::InstanceChannel channel(Platform::InstanceChannel::defaultFile());
+    if (const auto status = SecondStart::handOver(channel, link, std::cerr))
+        return *status;
     if (!hasDisplay())
         throw std::runtime_error(
             "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-    return play(verbose, link);
+    return play(verbose, link, channel);
 } catch (const std::exception& failure) {
     std::cerr << "varlo: " << failure.what() << '\n';
     return EXIT_FAILURE;

@@ -72,4 +72,9 @@ void VarloBehaviour::showMainThreadMessage(std::string msg, double delaySecs) {
     after(delaySecs, [this, msg = std::move(msg)] { popups.ShowPopup(msg); });
 }
 
+void VarloBehaviour::showNotice(const std::string& text) {
+    if (!popups.isOpen())
+        popups.ShowPopup(text);
+}
+
 } // namespace Varlo::Client

@@ -22,6 +22,8 @@ public:
 
     /// Shows a one-button dialog after the delay, if this scene is still open by then.
     void showMainThreadMessage(std::string msg, double delaySecs);
+    /// A one-button dialog about something outside the scene, unless it would take the place of an open one.
+    void showNotice(const std::string& text);
     /// An invitation link is about to open another scene, whichever this one asks for. A game saves itself and leaves.
     virtual void leaveForInvitation() {}
 

@@ -4,12 +4,32 @@
 #include "support/fixture/GameTest.h"
 #include "support/net/WebServer.h"
 
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+
 using namespace testing;
 
 namespace {
 
 class MainMenu : public Support::GameTest {
 protected:
+    ~MainMenu() override { std::filesystem::remove_all(folder); }
+
+    /// Starts on the preferences that the file holds, and gives what the player is told first.
+    std::string startOnFile() {
+        stored.emplace(file);
+        installed.emplace(*stored);
+        start();
+        return dialogText();
+    }
+
+    const std::filesystem::path folder = TempDir() + "varlo-menu-" + std::to_string(getpid());
+    const std::filesystem::path file = folder / "preferences";
+    std::optional<Platform::Preferences> stored;
+    std::optional<Platform::ScopedService<Platform::Preferences>> installed;
+
     void forgetEverything() {
         for (const char* key : {"selLang", "tutorialOffered", "rateShown"})
             preferences.remove(key);
@@ -36,6 +56,32 @@ TEST_F(MainMenu, AFirstStartAsksForTheLanguageAndOffersTheTutorial) {
     EXPECT_TRUE(Scenes::getFlag("tutorialMode"));
     EXPECT_EQ(Scenes::getParam("robotLevels"), "0|0");
     EXPECT_EQ(preferences.getInt("tutorialOffered"), 1);
+}
+
+TEST_F(MainMenu, ADamagedSettingsFileIsNoFirstStart) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(file) << "damage";
+    const std::string aside = file.string() + ".damaged-1";
+    const std::string told = startOnFile();
+    EXPECT_EQ(told, Texts::get("The settings could not be read. The old copy was kept as [file].", {{"file", aside}}));
+    answer(0);
+    click("HolderCanvas/EN");
+    EXPECT_EQ(dialogText(), "") << "a tutorial for a player who is not new";
+    EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+TEST_F(MainMenu, SettingsThatCannotBeReadAreLeftAsTheyAre) {
+    // Not even the one who runs the tests can read a folder as a file.
+    std::filesystem::create_directories(file);
+    const std::string told = startOnFile();
+    EXPECT_EQ(told, Texts::get("The settings in [file] could not be read and were left as they are. Nothing will be "
+                               "saved until the game can read them.",
+                               {{"file", file.string()}}));
+    answer(0);
+    click("HolderCanvas/EN");
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_FALSE(stored->flush());
+    EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 TEST_F(MainMenu, AStoredLanguageThatIsMissingBringsThePickerBack) {

@@ -1,11 +1,16 @@
+#include "app/SecondStart.h"
 #include "foundation/Mailboxes.h"
 #include "foundation/VarloBehaviour.h"
 #include "foundation/core/SimpleCrypto.h"
+#include "foundation/core/Texts.h"
+#include "foundation/dialogs/PopupManager.h"
 #include "meta/MetaTest.h"
 #include "meta/outreach/PlexaDeeplinks.h"
 #include "meta/outreach/SharePanel.h"
 
 #include <unistd.h>
+
+#include <sstream>
 
 using namespace testing;
 using Platform::InstanceChannel;
@@ -26,6 +31,16 @@ struct FakeShareSheet final : Ui::ShareSheet {
     std::vector<std::string> apps{"Pigeon", "Bottle"};
     std::vector<std::string> shared;
 };
+
+/// Until the result ends.
+Platform::Subscription setEnvironment(const char* name, const std::string& value) {
+    const char* before = std::getenv(name);
+    Platform::Subscription restore([name, was = before ? std::optional<std::string>(before) : std::nullopt] {
+        was ? setenv(name, was->c_str(), 1) : unsetenv(name);
+    });
+    setenv(name, value.c_str(), 1);
+    return restore;
+}
 
 class Invitations : public MetaTest {
 protected:
@@ -58,6 +73,24 @@ TEST_F(Invitations, ACopiedLinkLeadsTheOpenGameToItsRoom) {
     EXPECT_EQ(MenuMailbox::loginToRoomID, 4711);
 }
 
+TEST_F(Invitations, TheOpenGameSaysWhyALaterStartOpenedNothing) {
+    InstanceChannel channel(socket);
+    application().openLinksFrom(channel);
+    const std::string tooLong = "varlo://inv/" + std::string(5000, 'a');
+    std::ostringstream messages;
+    EXPECT_EQ(SecondStart::handOver(InstanceChannel(socket), tooLong, messages), EXIT_FAILURE);
+    wait(0.5);
+    EXPECT_EQ(dialogText(), Texts::get("The link is too long to open."));
+    EXPECT_EQ(scene().name(), "InitScene");
+    answer(0);
+
+    // A question of the game is not swept away by news from outside.
+    PopupManager::instance().ask("Buy it?", [](int) {});
+    EXPECT_EQ(SecondStart::handOver(InstanceChannel(socket), tooLong, messages), EXIT_FAILURE);
+    wait(0.5);
+    EXPECT_EQ(dialogText(), "Buy it?");
+}
+
 TEST_F(Invitations, OnlyTheFirstOpenGameListens) {
     EXPECT_FALSE(InstanceChannel::send(socket, "nobody"));
     {
@@ -73,6 +106,19 @@ TEST_F(Invitations, OnlyTheFirstOpenGameListens) {
     const InstanceChannel next(socket);
     EXPECT_TRUE(InstanceChannel::send(socket, "again"));
     EXPECT_EQ(next.receive(), "again");
+}
+
+TEST_F(Invitations, EachSetOfPreferencesHasAGameOfItsOwn) {
+    const auto channelOf = [this](const char* config) {
+        const Platform::Subscription runtime = setEnvironment("XDG_RUNTIME_DIR", folder);
+        const Platform::Subscription home = setEnvironment("XDG_CONFIG_HOME", config);
+        return InstanceChannel::defaultFile();
+    };
+    EXPECT_EQ(channelOf("/home/ana/.config").parent_path(), folder);
+    const InstanceChannel ana(channelOf("/home/ana/.config"));
+    const InstanceChannel tester(channelOf("/home/ana/trial"));
+    EXPECT_FALSE(tester.otherGameIsOpen());
+    EXPECT_TRUE(InstanceChannel(channelOf("/home/ana/.config")).otherGameIsOpen());
 }
 
 TEST_F(Invitations, WhereALinkLeadsDependsOnTheScene) {

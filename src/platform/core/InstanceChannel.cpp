@@ -4,6 +4,8 @@
 #include "platform/core/Preferences.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -17,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t LONGEST_TEXT = 4096;
 constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
 
 int openSocket() {
@@ -35,13 +36,18 @@ bool attachTo(const fs::path& file, int descriptor, int (*attach)(int, const soc
 
 } // namespace
 
-InstanceChannel::InstanceChannel(const fs::path& file) {
+InstanceChannel::InstanceChannel(const fs::path& file) : m_file(file) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     // The lock ends with its process, however that ends, so a socket found by its holder is a leftover.
     m_lock = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
-    if (flock(m_lock, LOCK_EX | LOCK_NB) != 0)
+    if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+        // Without a lock to take, nobody can tell; a game that cannot listen still plays.
+        m_otherGameIsOpen = m_lock >= 0 && errno == EWOULDBLOCK;
+        if (!m_otherGameIsOpen)
+            log(LogType::Warning, "Cannot make sure that no other game is open at " + file.string());
         return;
+    }
     fs::remove(file, ignored);
     m_socket = openSocket();
     if (fchmod(m_socket, OWNER_ONLY) != 0 || !attachTo(file, m_socket, bind))
@@ -74,9 +80,15 @@ bool InstanceChannel::send(const fs::path& file, std::string_view text) {
 }
 
 fs::path InstanceChannel::defaultFile() {
+    const fs::path preferences = Preferences::defaultFile();
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const bool usable = runtime && fs::path(runtime).is_absolute();
-    return (usable ? fs::path(runtime) : Preferences::defaultFile().parent_path()) / "varlo.socket";
+    if (!runtime || !fs::path(runtime).is_absolute())
+        return preferences.parent_path() / "varlo.socket";
+    // One game to a set of preferences: the folder they share holds a channel for each.
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : preferences.native())
+        hash = (hash ^ byte) * 0x100000001B3;
+    return fs::path(runtime) / ("varlo-" + std::to_string(hash) + ".socket");
 }
 
 } // namespace Platform

@@ -4,9 +4,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Service.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 #include <utility>
 
 namespace Platform {
@@ -15,10 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentOf(const fs::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(content).str();
+std::error_code readWhole(const fs::path& file, std::string& content) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {errno, std::generic_category()};
+    std::array<char, 65536> block;
+    ssize_t length = 0;
+    while ((length = ::read(descriptor, block.data(), block.size())) != 0) {
+        if (length > 0)
+            content.append(block.data(), static_cast<std::size_t>(length));
+        else if (errno != EINTR)
+            break;
+    }
+    const std::error_code failure = length < 0 ? std::error_code(errno, std::generic_category()) : std::error_code();
+    ::close(descriptor);
+    return failure;
 }
 
 fs::path unusedNameBeside(const fs::path& file) {
@@ -50,7 +65,10 @@ Preferences::Preferences(fs::path file) : m_file(std::move(file)) {
     std::error_code ignored;
     if (fs::status(m_file, ignored).type() == fs::file_type::not_found)
         return;
-    if (auto values = PreferencesFormat::read(contentOf(m_file)))
+    std::string content;
+    if (const std::error_code failure = readWhole(m_file, content))
+        leaveUnread(failure.message());
+    else if (auto values = PreferencesFormat::read(content))
         m_values = std::move(*values);
     else
         setDamagedFileAside();
@@ -60,14 +78,23 @@ Preferences::~Preferences() {
     flush();
 }
 
+// What could not be read may still be sound, as a file that only its mode keeps from the game: it stays untouched.
+void Preferences::leaveUnread(const std::string& reason) {
+    m_unread = Unread{.oldCopy = m_file};
+    m_fileIsInTheWay = true;
+    log(LogType::Warning, "The preferences file " + m_file.string() + " cannot be read (" + reason +
+                              "), so it is left as it is and nothing will be saved");
+}
+
 void Preferences::setDamagedFileAside() {
     const fs::path aside = unusedNameBeside(m_file);
     std::error_code error;
     fs::rename(m_file, aside, error);
-    m_fileIsInTheWay = bool(error);
-    const std::string outcome =
-        error ? "cannot be set aside: " + error.message() : "was set aside as " + aside.string();
-    log(LogType::Warning, "The preferences file " + m_file.string() + " cannot be read and " + outcome);
+    if (error)
+        return leaveUnread("damaged, and it cannot be set aside: " + error.message());
+    m_unread = Unread{.oldCopy = aside, .setAside = true};
+    log(LogType::Warning,
+        "The preferences file " + m_file.string() + " cannot be read and was set aside as " + aside.string());
 }
 
 template <class T>
@@ -121,10 +148,11 @@ std::optional<std::string> Preferences::takeChanges() {
 bool Preferences::flush() {
     if (m_file.empty())
         return true;
+    // Said once, when the file was found unreadable.
+    if (m_fileIsInTheWay)
+        return false;
     std::unique_lock flushing(m_flushMutex);
     try {
-        if (m_fileIsInTheWay)
-            throw std::system_error(std::make_error_code(std::errc::file_exists));
         if (const auto content = takeChanges())
             writeAtomically(m_file, *content);
         return true;

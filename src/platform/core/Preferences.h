@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -11,9 +12,18 @@ namespace Platform {
 /// Integers and texts by key that survive restarts. Any thread.
 class Preferences {
 public:
+    /// A file that was there at the start but could not be read.
+    struct Unread {
+        /// Where the file is now.
+        std::filesystem::path oldCopy;
+        /// It was damaged and moved out of the way, so that the store writes a new one; else nothing is written.
+        bool setAside = false;
+    };
+
     /// Kept in memory only.
     Preferences() = default;
-    /// Reads the file if there is one. A file that cannot be read is set aside under another name and logged.
+    /// Reads the file if there is one. A damaged file is set aside under another name; one that cannot be read at all,
+    /// as for want of permission, is left as it is, and then nothing is written. Either is logged.
     explicit Preferences(std::filesystem::path file);
     /// Flushes.
     ~Preferences();
@@ -31,6 +41,9 @@ public:
     /// False, after logging why, when the values did not reach the disk.
     bool flush();
 
+    /// Nothing when the start found no file, or read it.
+    const std::optional<Unread>& unread() const { return m_unread; }
+
     /// $XDG_CONFIG_HOME/varlo/preferences
     static std::filesystem::path defaultFile();
 
@@ -38,11 +51,13 @@ private:
     template <class T>
     T get(const std::string& key, const T& fallback) const;
     void set(const std::string& key, PreferencesFormat::Value value);
+    void leaveUnread(const std::string& reason);
     void setDamagedFileAside();
     std::optional<std::string> takeChanges();
 
     std::filesystem::path m_file;
-    /// A damaged file could not be moved, so nothing may be written in its place.
+    std::optional<Unread> m_unread;
+    /// A file that could not be read is still there, so nothing may be written in its place.
     bool m_fileIsInTheWay = false;
     /// Orders the writers without making readers wait for the disk.
     std::mutex m_flushMutex;

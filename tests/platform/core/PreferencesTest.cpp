@@ -4,13 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -18,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using namespace Platform;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -36,6 +40,20 @@ Subscription limitFileSize(rlim_t bytes, void (*onSignal)(int)) {
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, handler);
     });
+}
+
+/// Runs the call on a thread of its own that file modes bind, as they bind a player, even when the tests run as root.
+void boundByFileModes(const std::function<void()>& call) {
+    std::thread([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &header, data);
+        for (const int overriding : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            data[overriding / 32].effective &= ~(1U << (overriding % 32));
+        // Of this thread alone: the raw call, unlike a library's, does not reach the others.
+        syscall(SYS_capset, &header, data);
+        call();
+    }).join();
 }
 
 class PreferencesFile : public testing::Test {
@@ -95,6 +113,41 @@ TEST_F(PreferencesFile, EachDamagedFileIsSetAsideAndKept) {
     EXPECT_EQ(contentOf(file.string() + ".damaged-1"), "first damage");
     EXPECT_EQ(contentOf(file.string() + ".damaged-2"), "second damage");
     EXPECT_THAT(warnings.texts(), ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(PreferencesFile, AFileThatMayNotBeReadIsNeitherSetAsideNorWrittenOver) {
+    save("old");
+    fs::permissions(file, fs::perms::none);
+    std::optional<Preferences> preferences;
+    bool wasReadable = true;
+    boundByFileModes([&] {
+        wasReadable = std::ifstream(file).is_open();
+        preferences.emplace(file);
+    });
+    ASSERT_FALSE(wasReadable);
+    EXPECT_EQ(preferences->getString("game", "none"), "none");
+    ASSERT_TRUE(preferences->unread());
+    EXPECT_EQ(preferences->unread()->oldCopy, file);
+    EXPECT_FALSE(preferences->unread()->setAside);
+
+    preferences->setString("game", "new");
+    EXPECT_FALSE(preferences->flush());
+    preferences.reset();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(saved(), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+    EXPECT_THAT(warnings.texts(), Contains(HasSubstr("cannot be read")));
+}
+
+TEST_F(PreferencesFile, OnlyAFileThatWasThereAndUnreadableIsReported) {
+    EXPECT_EQ(Preferences(file).unread(), std::nullopt);
+    save("old");
+    EXPECT_EQ(Preferences(file).unread(), std::nullopt);
+    std::ofstream(file) << "damage";
+    const Preferences damaged(file);
+    ASSERT_TRUE(damaged.unread());
+    EXPECT_EQ(damaged.unread()->oldCopy, file.string() + ".damaged-1");
+    EXPECT_TRUE(damaged.unread()->setAside);
 }
 
 TEST_F(PreferencesFile, AFullDiskKeepsTheOldFileAndTheNextFlushCatchesUp) {
