@@ -94,6 +94,22 @@ TEST_F(Web, TimesOutOnGameTime) {
     EXPECT_EQ(Ui::HttpRequest::underWay(), 0);
 }
 
+TEST_F(Web, SendsEachRequestOnceThoughTheServiceHangsUp) {
+    server.route("/", WebServer::Response::hangUp());
+    for (const bool post : {true, false}) {
+        outcomes.clear();
+        WWWClient www = request(server.url() + (post ? "/charge" : "/balance"), &stage().persistent());
+        if (post)
+            www.AddData("coins", "5");
+        www.Request();
+        finishWebRequests();
+        EXPECT_THAT(outcomes, ElementsAre(StartsWith("fail "))) << post;
+    }
+    // A second connection, if any, would have come before the failure was reported.
+    EXPECT_THAT(server.requests("/balance"), SizeIs(1));
+    EXPECT_THAT(server.requests("/charge"), SizeIs(1));
+}
+
 TEST_F(Web, EndsSilentlyWithItsOwnerAndFailsWithoutOne) {
     server.route("/", WebServer::Response::silence());
     auto owner = std::make_unique<Ui::Component>(scene());
