@@ -110,6 +110,27 @@ TEST_F(Web, SendsEachRequestOnceThoughTheServiceHangsUp) {
     EXPECT_THAT(server.requests("/charge"), SizeIs(1));
 }
 
+TEST_F(Web, TakesTheTimeOutAndCallbacksGivenAfterTheRequest) {
+    server.route("/", WebServer::Response::silence());
+    server.route("/quick", {"fine"});
+    WWWClient quick(&stage().persistent(), server.url() + "/quick");
+    quick.Request();
+    quick.OnDone = [this](const WebReply& reply) { outcomes.push_back("done " + reply.text); };
+    finishWebRequests();
+    frame();
+    EXPECT_THAT(outcomes, ElementsAre("done fine"));
+
+    WWWClient slow(&stage().persistent(), server.url() + "/slow");
+    slow.Request();
+    slow.Timeout = 3;
+    slow.OnDisposed = [this] { outcomes.push_back("timed out"); };
+    awaitArrival("/slow");
+    wait(2.9);
+    EXPECT_THAT(outcomes, SizeIs(1));
+    wait(0.2);
+    EXPECT_THAT(outcomes, ElementsAre("done fine", "timed out"));
+}
+
 TEST_F(Web, EndsSilentlyWithItsOwnerAndFailsWithoutOne) {
     server.route("/", WebServer::Response::silence());
     auto owner = std::make_unique<Ui::Component>(scene());
