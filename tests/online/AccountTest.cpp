@@ -49,6 +49,8 @@ protected:
         click("LoginButton");
         settle();
         ASSERT_EQ(scene().name(), "LoggedLobbyScene");
+        // No game server answers here, and the lobby says so once its connect has failed.
+        ASSERT_TRUE(waitForNetwork([&] { return scene().get("lobbyState").toString() == "reconnect"; }));
     }
 
     void choosePicture() {
@@ -85,7 +87,7 @@ TEST_F(Account, RegisteringLogsInAndIsRemembered) {
 
     // No game server is configured: the lobby says so, and Back works.
     wait(1);
-    EXPECT_TRUE(find("ReconnectCanvas").isShown());
+    EXPECT_TRUE(waitForNetwork([&] { return find("ReconnectCanvas").isShown(); }));
     click("BackButton");
     settle();
     EXPECT_EQ(scene().name(), "OnlineScene");
