@@ -162,6 +162,22 @@ TEST_F(Account, TheProfileShowsThisGameUploadsASquarePictureAndAsksForDeletion) 
     EXPECT_THAT(dialogText(), HasSubstr("requested for deletion"));
 }
 
+TEST_F(Account, ALoginReplyWithoutAPositiveIdFails) {
+    for (const char* id : {R"("0")", R"("-3")", R"("7x")", R"("")", "null", "0", "2.5", R"("99999999999")"}) {
+        SCOPED_TRACE(id);
+        web.server.route("/Auth/loginmobile/", {R"({"nickname":"Mara","password":"","id":)" + std::string(id) +
+                                                R"(,"external_id":"0","role":"2"})"});
+        fillLogin(PASSWORD);
+        click("LoginButton");
+        settle();
+        EXPECT_THAT(dialogText(), HasSubstr("Login failed"));
+        EXPECT_EQ(scene().name(), "OnlineScene");
+        EXPECT_TRUE(canUse(find("LoginButton")));
+        EXPECT_EQ(ModelLocator::getInstance().accountID, 0);
+        answer(0);
+    }
+}
+
 TEST_F(Account, NoFailedRequestLeavesAScreenStuckOrClaimsSuccess) {
     struct Case {
         const char* path;
