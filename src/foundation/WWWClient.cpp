@@ -29,24 +29,24 @@ void WWWClient::onFailOrTimeout(const FinishedDelegate& callback) {
 
 Ui::RoutineHandle WWWClient::Request() const {
     if (!mOwnerLifetime.expired() && mOwner->node())
-        return mOwner->startRoutine(send(*this));
+        return mOwner->startRoutine(send(mUrl, mForm, m_settings));
     if (OnFail)
         OnFail({.error = "No owner"});
     return {};
 }
 
-Ui::Routine WWWClient::send(WWWClient client) {
-    auto www = open(client.mUrl, client.mForm);
-    const double deadline = Ui::frameTime() + client.Timeout;
+Ui::Routine WWWClient::send(std::string url, Platform::FormFields form, std::shared_ptr<const Settings> settings) {
+    auto www = open(url, form);
+    const double start = Ui::frameTime();
     do
         co_await Ui::nextFrame();
-    while (!www->isDone() && (client.Timeout <= 0 || Ui::frameTime() < deadline));
+    while (!www->isDone() && (settings->Timeout <= 0 || Ui::frameTime() - start < settings->Timeout));
 
     if (!www->isDone()) {
         www.reset();
-        if (client.OnDisposed)
-            client.OnDisposed();
-    } else if (const FinishedDelegate& callback = www->error().empty() ? client.OnDone : client.OnFail) {
+        if (settings->OnDisposed)
+            settings->OnDisposed();
+    } else if (const FinishedDelegate& callback = www->error().empty() ? settings->OnDone : settings->OnFail) {
         callback({www->text(), www->error()});
     }
 }

@@ -181,6 +181,10 @@ bool FireSocketClient::Connect() {
     return std::shared_ptr(m_session)->Connect();
 }
 
+void FireSocketClient::ConnectInBackground() {
+    m_session->ConnectInBackground();
+}
+
 void FireSocketClient::Disconnect(bool isReconnect, bool useUpdateDisconnect) {
     std::shared_ptr(m_session)->Disconnect(isReconnect, useUpdateDisconnect);
 }

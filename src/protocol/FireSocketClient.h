@@ -34,6 +34,9 @@ public:
     void setHost(std::string host);
     /// Blocks for at most 5 s. After a failure, update tries again 2 s later.
     bool Connect();
+    /// The same without blocking: the update after the connect has been made or given up carries on. So does every
+    /// reconnect.
+    void ConnectInBackground();
     /// Closes now, or with `useUpdateDisconnect` in the next update. With `isReconnect` a new connect follows.
     void Disconnect(bool isReconnect, bool useUpdateDisconnect);
     /// The step of each frame: carries out a pending close or reconnect.

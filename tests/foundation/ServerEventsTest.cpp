@@ -53,6 +53,7 @@ TEST_F(ServerEvents, LogsInAndAgainAfterALoss) {
     ASSERT_TRUE(waitForNetwork([this] { return scene().name() == "LoggedLobbyScene"; }));
     wait(2.1);
     server.emplace(listener.accept());
+    ASSERT_TRUE(waitForNetwork([this] { return model.connection.get()->isConnected(); }));
     EXPECT_THAT(server->nextFrame(), StartsWith(R"({"name":"reconnect player")"));
     EXPECT_EQ(LobbyMailbox::pendingState.take(), "logged");
 }

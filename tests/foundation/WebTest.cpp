@@ -94,6 +94,43 @@ TEST_F(Web, TimesOutOnGameTime) {
     EXPECT_EQ(Ui::HttpRequest::underWay(), 0);
 }
 
+TEST_F(Web, SendsEachRequestOnceThoughTheServiceHangsUp) {
+    server.route("/", WebServer::Response::hangUp());
+    for (const bool post : {true, false}) {
+        outcomes.clear();
+        WWWClient www = request(server.url() + (post ? "/charge" : "/balance"), &stage().persistent());
+        if (post)
+            www.AddData("coins", "5");
+        www.Request();
+        finishWebRequests();
+        EXPECT_THAT(outcomes, ElementsAre(StartsWith("fail "))) << post;
+    }
+    // A second connection, if any, would have come before the failure was reported.
+    EXPECT_THAT(server.requests("/balance"), SizeIs(1));
+    EXPECT_THAT(server.requests("/charge"), SizeIs(1));
+}
+
+TEST_F(Web, TakesTheTimeOutAndCallbacksGivenAfterTheRequest) {
+    server.route("/", WebServer::Response::silence());
+    server.route("/quick", {"fine"});
+    WWWClient quick(&stage().persistent(), server.url() + "/quick");
+    quick.Request();
+    quick.OnDone = [this](const WebReply& reply) { outcomes.push_back("done " + reply.text); };
+    finishWebRequests();
+    frame();
+    EXPECT_THAT(outcomes, ElementsAre("done fine"));
+
+    WWWClient slow(&stage().persistent(), server.url() + "/slow");
+    slow.Request();
+    slow.Timeout = 3;
+    slow.OnDisposed = [this] { outcomes.push_back("timed out"); };
+    awaitArrival("/slow");
+    wait(2.9);
+    EXPECT_THAT(outcomes, SizeIs(1));
+    wait(0.2);
+    EXPECT_THAT(outcomes, ElementsAre("done fine", "timed out"));
+}
+
 TEST_F(Web, EndsSilentlyWithItsOwnerAndFailsWithoutOne) {
     server.route("/", WebServer::Response::silence());
     auto owner = std::make_unique<Ui::Component>(scene());

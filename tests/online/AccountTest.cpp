@@ -49,6 +49,8 @@ protected:
         click("LoginButton");
         settle();
         ASSERT_EQ(scene().name(), "LoggedLobbyScene");
+        // No game server answers here, and the lobby says so once its connect has failed.
+        ASSERT_TRUE(waitForNetwork([&] { return scene().get("lobbyState").toString() == "reconnect"; }));
     }
 
     void choosePicture() {
@@ -85,7 +87,7 @@ TEST_F(Account, RegisteringLogsInAndIsRemembered) {
 
     // No game server is configured: the lobby says so, and Back works.
     wait(1);
-    EXPECT_TRUE(find("ReconnectCanvas").isShown());
+    EXPECT_TRUE(waitForNetwork([&] { return find("ReconnectCanvas").isShown(); }));
     click("BackButton");
     settle();
     EXPECT_EQ(scene().name(), "OnlineScene");
@@ -158,6 +160,22 @@ TEST_F(Account, TheProfileShowsThisGameUploadsASquarePictureAndAsksForDeletion) 
     answer(0);
     settle();
     EXPECT_THAT(dialogText(), HasSubstr("requested for deletion"));
+}
+
+TEST_F(Account, ALoginReplyWithoutAPositiveIdFails) {
+    for (const char* id : {R"("0")", R"("-3")", R"("7x")", R"("")", "null", "0", "2.5", R"("99999999999")"}) {
+        SCOPED_TRACE(id);
+        web.server.route("/Auth/loginmobile/", {R"({"nickname":"Mara","password":"","id":)" + std::string(id) +
+                                                R"(,"external_id":"0","role":"2"})"});
+        fillLogin(PASSWORD);
+        click("LoginButton");
+        settle();
+        EXPECT_THAT(dialogText(), HasSubstr("Login failed"));
+        EXPECT_EQ(scene().name(), "OnlineScene");
+        EXPECT_TRUE(canUse(find("LoginButton")));
+        EXPECT_EQ(ModelLocator::getInstance().accountID, 0);
+        answer(0);
+    }
 }
 
 TEST_F(Account, NoFailedRequestLeavesAScreenStuckOrClaimsSuccess) {

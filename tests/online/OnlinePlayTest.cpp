@@ -176,6 +176,23 @@ TEST_F(OnlinePlay, ATelevisionFollowsARunningGameByItsCode) {
     EXPECT_FALSE(model.watchConnection);
 }
 
+TEST_F(OnlinePlay, AWatcherThatLosesItsConnectionAfterTheGameDoesNotConnectAgain) {
+    start();
+    startRoom({addPlayer("Ada").id, addPlayer("Bo").id});
+    click("CastButton");
+    enterCode("1" + std::to_string(roomID));
+    awaitBoard();
+    // Once the game is over, a loss leaves the board as it is.
+    table().gameOver = true;
+
+    server.dropWatchers(roomID);
+    await([this] { return !model.watchConnection->isConnected(); });
+    wait(10);
+    EXPECT_FALSE(model.watchConnection->isConnected());
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_EQ(server.requests("add_watcher").size(), 1u);
+}
+
 TEST_F(OnlinePlay, ATelevisionSaysWhyItCannotWatch) {
     open("CastScene");
     for (const char* code : {"", "0", "045", "1a", "-145", "3999999999"}) {

@@ -48,8 +48,13 @@ protected:
         EXPECT_EQ(nextEvent(), expectedEvent);
     }
 
+    /// Steps frames meanwhile, as the main thread would.
     std::string nextEvent() {
-        return eventually([&] { return events.Count() > 0; }) ? *events.TakeFirst() : "nothing";
+        const bool came = eventually([&] {
+            client->update();
+            return events.Count() > 0;
+        });
+        return came ? *events.TakeFirst() : "nothing";
     }
 
     /// Every frame sent so far has been dealt with, and none left an event.
@@ -202,6 +207,25 @@ TEST_F(Connection, KeepsTryingWhileTheServerIsAway) {
     server.emplace(port);
     pass(2s);
     acceptClient("connected again");
+}
+
+TEST_F(Connection, FramesGoOnWhileTheServerLeavesAConnectUnanswered) {
+    peer->close();
+    server.reset();
+    expectLoss();
+    // With no room in its queue, the server lets the next attempt wait for an answer.
+    server.emplace(port, 0);
+    const auto filler = Platform::TcpSocket::connect(server->HOST, port, 1s);
+    ASSERT_TRUE(filler);
+    for (int step = 0; step < 10; ++step)
+        pass(1s);
+    EXPECT_EQ(events.Count(), 0U);
+    EXPECT_FALSE(client->isConnected());
+
+    // The same attempt gets through once there is room, however many frames it took.
+    ASSERT_TRUE(server->accept());
+    acceptClient("connected again");
+    expectQuiet();
 }
 
 TEST_F(Connection, AFinalDisconnectCallsOffTheReconnect) {

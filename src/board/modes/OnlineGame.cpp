@@ -84,8 +84,8 @@ void OnlineGame::onPendingFlags() {
         checkWatching();
 }
 
+// The watch connection is never stepped: a loss leaves it closed, for a new one would come back without "add_watcher".
 void OnlineGame::checkWatching() {
-    model.watchConnection->update();
     const bool isLost = !model.watchConnection->isConnected() && !board.table.gameOver && commands.isEmpty();
     const int refusal = BoardMailbox::pendingWatchResult.exchange(0);
     if (refusal == BaseErrorCodes::WATCH_FAIL_NO_ROOM)

@@ -113,6 +113,11 @@ void OnlineScene::onLoginResult(const std::string& reply) {
         Utils::trace("[ERROR]onLoginResult: the reply names no account");
         return onLoginFailed(false);
     }
+    // Without a player id, the game server would be sent a login for player 0.
+    if (account["id"].asInt() <= 0) {
+        Utils::trace("[ERROR]onLoginResult: the reply gives no player id");
+        return onLoginFailed(false);
+    }
     SelfPlayerInfo& self = model.selfPlayerInfo;
     const std::string& externalID = account["external_id"].asText();
     self.nickname = account["nickname"].asText();

@@ -81,20 +81,17 @@ void LoggedLobbyScene::realInit() {
     LoadImage::of(find("ProfileButton/AvatarImage")).loadAvatar(freshAvatar(self, 1, 9999998));
     setNumCoins(model.numCoins);
     showState("init");
-    startRoutine(connect());
+    connect();
 
     ModelLocator::showAdvertOnReturn();
     loadNumTournaments();
 }
 
-Ui::Routine LoggedLobbyScene::connect() {
+void LoggedLobbyScene::connect() {
     ModelLocator::Connection server = model.connection.get();
     if (!server) {
-        // Connecting blocks, so the screen is drawn first.
-        co_await Ui::nextFrame();
-        co_await Ui::nextFrame();
         server = model.createConnection();
-        server->Connect();
+        server->ConnectInBackground();
     }
     m_joinHandler = server->RegisterPacketHandler(Commands::JOIN_TABLE_RESPONSE,
                                                   [this](const Packet& packet) { m_joinResponses.Add(packet); });

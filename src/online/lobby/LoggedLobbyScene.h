@@ -20,7 +20,7 @@ private:
 
     void setupUI();
     void realInit();
-    Ui::Routine connect();
+    void connect();
     void loadNumTournaments();
     Ui::Routine askForTourTables(double pause, bool repeats);
     Ui::Routine everySecond();

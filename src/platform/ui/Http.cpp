@@ -41,6 +41,35 @@ std::string errorOf(const QNetworkReply& reply) {
     return name ? name : "NetworkError";
 }
 
+// A body that can be read only once. When a connection closes before the reply, Qt sends the request again by itself,
+// unless it cannot rewind the body: then it fails. A charge must not reach the service twice, so nothing is resent,
+// and a GET carries an empty body of this kind too.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(std::string bytes) : m_bytes(std::move(bytes)) { open(ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return unread() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (unread() == 0)
+            return -1;
+        const qint64 count = std::min(maxSize, unread());
+        std::copy_n(m_bytes.data() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 unread() const { return static_cast<qint64>(m_bytes.size()) - m_read; }
+
+    std::string m_bytes;
+    qint64 m_read = 0;
+};
+
 } // namespace
 
 struct HttpRequest::Transfer {
@@ -83,7 +112,11 @@ HttpRequest::HttpRequest(const std::string& url, const Headers& headers, const s
     for (const auto& [name, value] : headers)
         request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
 
-    QNetworkReply* reply = body ? network().post(request, QByteArray::fromStdString(*body)) : network().get(request);
+    auto* upload = new OneShotBody(body.value_or(""));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(body ? body->size() : 0));
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    QNetworkReply* reply = body ? network().post(request, upload) : network().sendCustomRequest(request, "GET", upload);
+    upload->setParent(reply);
     Transfer* transfer = m_transfer.get();
     transfer->reply = reply;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [transfer] { transfer->read(); });

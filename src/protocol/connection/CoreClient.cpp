@@ -16,11 +16,27 @@ constexpr Platform::Milliseconds CONNECT_TIMEOUT(5000);
 bool CoreClient::Connect() {
     Utils::trace("[CONN] connect started..");
     closeSocket();
-    const Socket socket = Platform::TcpSocket::connect(m_host.get(), m_port, CONNECT_TIMEOUT);
+    return finishConnect(Platform::TcpSocket::connect(m_host.get(), m_port, CONNECT_TIMEOUT));
+}
 
+// The thread shares nothing with the client, so that an abandoned connect ends by itself and closes its socket.
+void CoreClient::ConnectInBackground() {
+    Utils::trace("[CONN] connect started..");
+    closeSocket();
+    std::packaged_task<Socket()> task([host = m_host.get(), port = m_port] {
+        return Socket(Platform::TcpSocket::connect(host, port, CONNECT_TIMEOUT));
+    });
+    std::future<Socket> attempt = task.get_future();
+    std::thread(std::move(task)).detach();
+    const std::lock_guard lock(m_mutex);
+    m_attempt = std::move(attempt);
+}
+
+bool CoreClient::finishConnect(const Socket& socket) {
     std::unique_lock lock(m_mutex);
     if (m_released)
         return false;
+    m_attempt.reset();
     m_pendingDisconnect = m_pendingReconnect = false;
     const std::optional<std::string> failure = socket ? startListening(socket) : std::nullopt;
     if (socket && !failure) {
@@ -56,6 +72,7 @@ void CoreClient::Disconnect(bool isReconnect, bool useUpdateDisconnect) {
     {
         const std::lock_guard lock(m_mutex);
         m_isConnected = m_pendingReconnect = false;
+        m_attempt.reset();
         m_isReconnect = isReconnect;
         m_pendingDisconnect = useUpdateDisconnect;
     }
@@ -68,9 +85,13 @@ void CoreClient::update() {
     if (std::exchange(m_pendingDisconnect, false)) {
         lock.unlock();
         DisconnectReal();
+    } else if (m_attempt && m_attempt->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const Socket socket = m_attempt->get();
+        lock.unlock();
+        finishConnect(socket);
     } else if (std::exchange(m_pendingReconnect, false)) {
         lock.unlock();
-        Connect();
+        ConnectInBackground();
     }
 }
 
@@ -78,6 +99,7 @@ void CoreClient::release() {
     {
         const std::lock_guard lock(m_mutex);
         m_released = true;
+        m_attempt.reset();
     }
     closeSocket();
 }

@@ -3,6 +3,7 @@
 #include "foundation/core/Guarded.h"
 #include "platform/core/TcpSocket.h"
 
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -18,7 +19,10 @@ public:
     virtual ~CoreClient() = default;
 
     void setHost(std::string host) { m_host = std::move(host); }
+    /// Blocks until the connect has been made or given up.
     bool Connect();
+    /// Leaves the connect to a thread of its own; the first update after it ends carries on as Connect would.
+    void ConnectInBackground();
     void Disconnect(bool isReconnect, bool useUpdateDisconnect);
     void update();
     /// Closes for good. No hook starts afterwards.
@@ -45,6 +49,7 @@ protected:
 private:
     using Socket = std::shared_ptr<Platform::TcpSocket>;
 
+    bool finishConnect(const Socket& socket);
     /// With the mutex held. Gives what kept the thread from starting.
     std::optional<std::string> startListening(const Socket& socket);
     void ListenToServer(const Socket& socket);
@@ -58,6 +63,8 @@ private:
     mutable std::mutex m_mutex;
     Socket m_socket;
     std::thread m_listenThread;
+    /// A connect under way in the background; dropping it abandons that connect.
+    std::optional<std::future<Socket>> m_attempt;
     bool m_isConnected = false;
     /// The next close is followed by a reconnect, and the next connect is one.
     bool m_isReconnect = false;

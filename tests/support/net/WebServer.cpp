@@ -122,7 +122,10 @@ void WebServer::serve(Platform::TcpSocket& socket) {
         if (!request)
             continue;
         received.clear();
-        if (const Response response = answer(*request); response.status != 0) {
+        const Response response = answer(*request);
+        if (response.status < 0)
+            return socket.shutdown();
+        if (response.status != 0) {
             socket.write("HTTP/1.1 " + std::to_string(response.status) + (response.status < 400 ? " OK" : " Refused") +
                          "\r\nConnection: close\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n" +
                          response.extraHeaders + "\r\n" + response.body);

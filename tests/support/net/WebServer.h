@@ -34,6 +34,8 @@ public:
 
         /// Keeps the client waiting for ever.
         static Response silence() { return {.status = 0}; }
+        /// Closes the connection without a word.
+        static Response hangUp() { return {.status = -1}; }
     };
     using Handler = std::function<Response(const Request&)>;
 

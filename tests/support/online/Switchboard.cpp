@@ -79,6 +79,14 @@ void Switchboard::drop(int playerID) {
     }
 }
 
+void Switchboard::dropWatchers(int roomID) {
+    const auto guard = lock();
+    for (Client& client : m_clients) {
+        if (client.watchedRoomID == roomID)
+            client.peer.close();
+    }
+}
+
 std::vector<Switchboard::Request> Switchboard::requests(std::string_view name) const {
     const auto guard = lock();
     std::vector<Request> named;

@@ -49,6 +49,8 @@ public:
     bool isOnline(int playerID);
     /// Cuts the player's connection, as a bad network would.
     void drop(int playerID);
+    /// Cuts the connections that watch that room.
+    void dropWatchers(int roomID);
     /// The latest requests of that name, oldest first.
     std::vector<Request> requests(std::string_view name) const;
 
