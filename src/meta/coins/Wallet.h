@@ -23,7 +23,4 @@ void addPendingCoins(int amount);
 /// False when there is nothing to credit, or no account for it.
 bool creditPendingCoins();
 
-/// Takes the text of a reply as that account's new balance. False, and nothing changes, when it is no integer.
-bool acceptBalance(int accountID, const std::string& replyText);
-
 } // namespace Wallet
