@@ -54,6 +54,9 @@ void charge(const std::string& productID, int price, std::function<void(bool pai
                       if (paid) {
                           preferences().setInt(productID, 1);
                           preferences().flush();
+                      } else {
+                          // The service may have taken the coins all the same.
+                          ModelLocator::getInstance().refreshCoins();
                       }
                       done(paid);
                   });

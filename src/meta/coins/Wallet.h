@@ -11,7 +11,7 @@ namespace Wallet {
 bool owns(const std::string& productID);
 
 /// Buys the product for the logged-in account; it is owned before the callback runs. Does nothing while another charge
-/// is out.
+/// is out. When the reply is lost, the balance is asked for once more, and the product is not owned.
 void charge(const std::string& productID, int price, std::function<void(bool paid)> done);
 bool isCharging();
 
