@@ -200,6 +200,7 @@ TEST_F(Shops, WithoutTheCoinShopEverythingCanBeChosen) {
         EXPECT_TRUE(Texts::has("board_" + board));
         tap(board);
         EXPECT_EQ(model.gameType.get(), board);
+        EXPECT_EQ(preferences.getInt(board), 1);
     }
     click("NamesTab");
     EXPECT_EQ(find("Tab2").children().at(1).name(), "usa") << "the set of the language comes early";
@@ -208,8 +209,8 @@ TEST_F(Shops, WithoutTheCoinShopEverythingCanBeChosen) {
         tap(names);
         agree();
         EXPECT_EQ(model.nameType, names);
+        EXPECT_EQ(preferences.getInt(names), 1);
     }
-    EXPECT_FALSE(preferences.has("DeepBoard")) << "chosen is not bought";
 }
 
 TEST_F(Shops, PassAndPlayKeepsOnePawnPerSeat) {
