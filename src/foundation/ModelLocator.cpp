@@ -94,23 +94,32 @@ void ModelLocator::refreshCoins(std::function<void(std::optional<int>)> callback
         if (callback)
             callback(std::nullopt);
     };
-    if (accountID <= 0)
+    const int askedFor = accountID;
+    if (askedFor <= 0)
         return fail({"without a login"});
     WWWClient www(currentMonoScene, Config::WEB_URL + Config::RELOAD_COINS_URL);
-    www.AddData("userID", to_string(accountID));
+    www.AddData("userID", to_string(askedFor));
     www.Timeout = 5;
     www.onFailOrTimeout(fail);
-    www.OnDone = [this, callback, fail](const WebReply& reply) {
-        const auto balance = Utils::tryParseInt(reply.text);
-        if (!balance)
+    www.OnDone = [this, askedFor, callback, fail](const WebReply& reply) {
+        if (!acceptBalance(askedFor, reply.text))
             return fail(reply);
+        if (askedFor != accountID)
+            return fail({"after a logout: " + reply.text});
         Utils::trace("Coins Reloaded " + reply.text);
-        numCoins = *balance;
-        LobbyMailbox::pendingCoinsUpdate = true;
         if (callback)
             callback(numCoins);
     };
     www.Request();
+}
+
+bool ModelLocator::acceptBalance(int forAccountID, const std::string& replyText) {
+    const auto balance = Utils::tryParseInt(replyText);
+    if (balance && forAccountID == accountID) {
+        numCoins = *balance;
+        LobbyMailbox::pendingCoinsUpdate = true;
+    }
+    return balance.has_value();
 }
 
 void ModelLocator::onUnknownWiFiCommand(bool isHost, const std::string& name) {

@@ -115,9 +115,12 @@ public:
     /// Ends the connection to the game server and keeps the account.
     void dropConnection();
 
-    /// The callback gets the new balance, or nothing after a failure, a time-out or a reply that is no number, and
-    /// at once while nobody is logged in.
+    /// The callback gets the new balance, or nothing after a failure, a time-out, a reply that is no number or one
+    /// that comes after its account has logged out, and at once while nobody is logged in.
     void refreshCoins(std::function<void(std::optional<int>)> callback = {});
+    /// Every reply that carries a balance goes through here. False, and nothing changes, when the text is no integer;
+    /// the balance of an account that is no longer logged in is not taken either, though it is a balance.
+    bool acceptBalance(int forAccountID, const std::string& replyText);
     /// Sends the text with the tail of the trace log to the web service. Any thread; only the main thread sends.
     void reportProblem(const std::string& msg);
     /// A Wi-Fi peer sent a name that this version does not know: a host shows it, a guest reports it.

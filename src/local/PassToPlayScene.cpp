@@ -60,6 +60,8 @@ void PassToPlayScene::selectTab(bool isPlayers) {
         seats.select(numPlayers);
     numRobotsSlider.node().setShown(isPlayers);
     rules.doubleMoney(!isPlayers);
+    if (!isPlayers)
+        rules.MoneySliderChange();
     seatRobots(numRobots);
 }
 

@@ -30,6 +30,8 @@ void SoloScene::selectTab(bool isPlayers) {
     const int numPlayers = isPlayers ? seats.selectedNumPlayers() : 4;
     seats.selectTab(isPlayers);
     seats.select(numPlayers);
+    if (!isPlayers)
+        rules.MoneySliderChange();
     showRobots();
 }
 

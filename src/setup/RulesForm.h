@@ -36,10 +36,11 @@ public:
     void setMoney(int amount) const { moneySlider.setValue(amount); }
     /// Team-mates share one purse, which starts twice as full.
     void doubleMoney(bool doubled);
+    /// Shows the start money, and offers the capital targets above it anew, with none chosen.
+    void MoneySliderChange();
 
 private:
     int getMoneySliderValue() const;
-    void MoneySliderChange();
 
     SliderRow moneySlider{find("MoneySlider")};
     Ui::Node capitalCombo = find("CapitalsComboBox");

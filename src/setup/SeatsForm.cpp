@@ -2,10 +2,7 @@
 
 SeatsForm::SeatsForm(Ui::Node node) : Component(std::move(node)) {
     for (const auto& [header, isPlayers] : {std::pair("PlayersTabBtn", true), std::pair("TeamsTabBtn", false)}) {
-        onClick(header, [this, isPlayers = isPlayers] {
-            if (isTeams() == isPlayers)
-                onTabClick(isPlayers);
-        });
+        onClick(header, [this, isPlayers = isPlayers] { onTabClick(isPlayers); });
     }
     playersSlider.onChange([this] { onCountChange(); });
     teamsSlider.onChange([this] { onCountChange(); });

@@ -14,7 +14,7 @@ public:
     void select(int numPlayers) const;
     void selectTab(bool isPlayers) const;
 
-    /// A tab header was clicked. Unless replaced, this opens the tab.
+    /// A tab header was clicked, that of the open tab too. Unless replaced, this opens the tab.
     std::function<void(bool isPlayers)> onTabClick = [this](bool isPlayers) { selectTab(isPlayers); };
     /// A slider reached another step.
     std::function<void()> onCountChange = [] {};

@@ -70,6 +70,22 @@ TEST_F(SetupScreens, SoloPassesOnAndRemembersEveryChoice) {
     EXPECT_FALSE(Scenes::getFlag("isTeams"));
 }
 
+TEST_F(SetupScreens, EveryClickOnTheTeamsTabOffersTheCapitalTargetsAnew) {
+    const auto capitalIndex = [this] { return find("CapitalsComboBox").get("currentIndex").toInt(); };
+    for (const auto& [screen, teamsAfterAClick] : {std::pair("SoloScene", "2 vs 2"), {"PassToPlayScene", "3 vs 3"}}) {
+        open(screen);
+        choose(find("CapitalsComboBox"), 2);
+        click("TeamsTabBtn");
+        EXPECT_EQ(capitalIndex(), 0) << screen;
+        slideRow("TeamsSlider", 3);
+        choose(find("CapitalsComboBox"), 2);
+        click("TeamsTabBtn");
+        EXPECT_EQ(capitalIndex(), 0) << screen;
+        EXPECT_EQ(readout("TeamsSlider"), teamsAfterAClick) << screen;
+    }
+    expectStartWith({{"numPlayers", "6"}, {"capitalWin", "0"}, {"isTeams", "true"}});
+}
+
 TEST_F(SetupScreens, StoredChoicesAreClampedToTheControls) {
     for (const char* key : {"soloNumPlayers", "soloMoneyNew", "soloRobotSetting", "ptpNumPlayers", "ptpNumRobots"})
         preferences.setInt(key, INT_MAX);

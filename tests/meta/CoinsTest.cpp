@@ -1,3 +1,4 @@
+#include "foundation/Mailboxes.h"
 #include "meta/MetaTest.h"
 #include "meta/coins/CoinsMenuMono.h"
 #include "meta/coins/ExtrasPanelMono.h"
@@ -56,6 +57,36 @@ TEST_F(Coins, ACodeThatDoesNotGetThroughSaysSo) {
     finishWebRequests();
     EXPECT_THAT(dialogText(), HasSubstr("log in"));
     EXPECT_THAT(web.server.requests(), Each(Field(&Support::WebServer::Request::path, Not(HasSubstr("PRIVATE")))));
+}
+
+TEST_F(Coins, ABalanceThatOutlivesItsLoginChangesNothing) {
+    std::atomic<bool> asked = false;
+    std::atomic<bool> mayAnswer = false;
+    for (const int nextAccount : {0, ACCOUNT + 1}) {
+        asked = mayAnswer = false;
+        web.server.route(COINS, [&](const auto&) {
+            asked = true;
+            mayAnswer.wait(false);
+            return Response{"500"};
+        });
+        Platform::Subscription holdBack([&] {
+            mayAnswer = true;
+            mayAnswer.notify_all();
+        });
+        std::vector<std::optional<int>> told;
+        model.refreshCoins([&](std::optional<int> balance) { told.push_back(balance); });
+        ASSERT_TRUE(waitForNetwork([&] { return asked.load(); }));
+        model.logout();
+        model.accountID = nextAccount;
+        LobbyMailbox::pendingCoinsUpdate = false;
+        holdBack = {};
+        finishWebRequests();
+        EXPECT_EQ(model.numCoins, 1) << nextAccount;
+        EXPECT_FALSE(LobbyMailbox::pendingCoinsUpdate) << nextAccount;
+        EXPECT_THAT(told, ElementsAre(std::nullopt)) << nextAccount;
+        web.restoreRoutes();
+        logIn(1);
+    }
 }
 
 TEST_F(Coins, AWatchedAdvertisementEarnsOne) {

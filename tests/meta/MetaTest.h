@@ -34,12 +34,13 @@ protected:
         };
     }
 
-    /// Waits until a request has met such a route, and has ended as its reply makes it end.
-    void suffer(const Response& reply) {
+    /// Waits until a request has met such a route, and has ended as its reply makes it end. Silence lasts a little
+    /// longer than the given time-out; a shorter one lets a request that follows the time-out get through.
+    void suffer(const Response& reply, double timeout = 30) {
         ASSERT_TRUE(waitForNetwork([this] { return m_hasFailed.load(); }));
         m_hasFailed = false;
         if (reply.status == 0)
-            wait(31);
+            wait(timeout + 1);
         finishWebRequests();
         frame();
     }

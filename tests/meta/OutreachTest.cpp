@@ -99,9 +99,11 @@ TEST_F(Promotions, TheBoardOfTheSeasonStandsInForOne) {
 
     auto& panel = *find("ThemedBoardPanel").component<ThemedBoardPanelMono>();
     preferences.setInt("HelloweenBoard", 1);
-    EXPECT_FALSE(panel.show());
+    EXPECT_TRUE(panel.show()) << "whoever owns the board";
     setMonth(November);
     EXPECT_FALSE(panel.show());
+    EXPECT_FALSE(find("ThemedBoardPanel").isShown());
+    Config::ENABLE_IAP = false;
     setMonth(December);
     ASSERT_TRUE(panel.show());
     find("ThemedBoardPanel/OkButton").call("clicked");

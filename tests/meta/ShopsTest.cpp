@@ -93,6 +93,30 @@ TEST_F(Shops, AFailedChargeOrBalanceRequestGrantsNothing) {
     }
 }
 
+TEST_F(Shops, AChargeWhoseReplyIsLostIsFollowedByOneBalanceRequest) {
+    logIn(100);
+    openSoloScreenSellingOnline();
+    for (const Response& failure : failures) {
+        // The service takes the coins, and its answer goes astray.
+        web.server.route(COINS, [this, fail = failing(failure)](const auto& sent) {
+            if (sent.field("charge").empty())
+                return Response{std::to_string(web.coinsOf(ACCOUNT))};
+            web.setCoins(ACCOUNT, web.coinsOf(ACCOUNT) - 3);
+            return fail(sent);
+        });
+        const std::size_t asked = web.server.requests(COINS).size();
+        click("DiceButton");
+        click("DiceRed");
+        suffer(failure, 8);
+        EXPECT_EQ(dialogText(), SENDING_FAILED) << failure.body;
+        answer(0);
+        EXPECT_EQ(web.server.requests(COINS).size() - asked, 3) << "balance, charge, balance";
+        EXPECT_EQ(model.numCoins, web.coinsOf(ACCOUNT)) << failure.body;
+        EXPECT_FALSE(preferences.has("DiceRed"));
+    }
+    EXPECT_EQ(model.numCoins, 100 - 4 * 3);
+}
+
 TEST_F(Shops, AChargeOutlivesItsScreenAndAllowsNoSecond) {
     logIn(100);
     std::atomic<bool> mayAnswer = false;
@@ -176,6 +200,7 @@ TEST_F(Shops, WithoutTheCoinShopEverythingCanBeChosen) {
         EXPECT_TRUE(Texts::has("board_" + board));
         tap(board);
         EXPECT_EQ(model.gameType.get(), board);
+        EXPECT_EQ(preferences.getInt(board), 1);
     }
     click("NamesTab");
     EXPECT_EQ(find("Tab2").children().at(1).name(), "usa") << "the set of the language comes early";
@@ -184,8 +209,8 @@ TEST_F(Shops, WithoutTheCoinShopEverythingCanBeChosen) {
         tap(names);
         agree();
         EXPECT_EQ(model.nameType, names);
+        EXPECT_EQ(preferences.getInt(names), 1);
     }
-    EXPECT_FALSE(preferences.has("DeepBoard")) << "chosen is not bought";
 }
 
 TEST_F(Shops, PassAndPlayKeepsOnePawnPerSeat) {

@@ -45,7 +45,7 @@ void CoinsMenuMono::onApplyPromoCode() {
     www.Timeout = 8;
     const auto tell = ifAlive([this](const WebReply& reply, bool isBalance) { onPromoAnswered(reply, isBalance); });
     www.OnDone = [accountID, tell](const WebReply& reply) {
-        tell(reply, Wallet::acceptBalance(accountID, reply.text));
+        tell(reply, ModelLocator::getInstance().acceptBalance(accountID, reply.text));
     };
     www.onFailOrTimeout(ifAlive(onPromoFailed));
     m_request = www.Request();

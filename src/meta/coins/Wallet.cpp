@@ -1,6 +1,5 @@
 #include "meta/coins/Wallet.h"
 
-#include "foundation/Mailboxes.h"
 #include "foundation/ModelLocator.h"
 #include "foundation/WWWClient.h"
 #include "foundation/core/Config.h"
@@ -32,7 +31,9 @@ void changeBalance(int accountID, const Platform::FormFields& change, double tim
     for (const auto& [name, value] : change)
         www.AddData(name, value);
     www.Timeout = timeout;
-    www.OnDone = [accountID, done](const WebReply& reply) { done(acceptBalance(accountID, reply.text), reply.text); };
+    www.OnDone = [accountID, done](const WebReply& reply) {
+        done(ModelLocator::getInstance().acceptBalance(accountID, reply.text), reply.text);
+    };
     www.onFailOrTimeout([done](const WebReply& reply) { done(false, reply.text); });
     www.Request();
 }
@@ -53,6 +54,9 @@ void charge(const std::string& productID, int price, std::function<void(bool pai
                       if (paid) {
                           preferences().setInt(productID, 1);
                           preferences().flush();
+                      } else {
+                          // The service may have taken the coins all the same.
+                          ModelLocator::getInstance().refreshCoins();
                       }
                       done(paid);
                   });
@@ -93,16 +97,6 @@ bool creditPendingCoins() {
                       creditPendingCoins();
                   });
     return true;
-}
-
-bool acceptBalance(int accountID, const std::string& replyText) {
-    ModelLocator& model = ModelLocator::getInstance();
-    const auto balance = Utils::tryParseInt(replyText);
-    if (balance && accountID == model.accountID) {
-        model.numCoins = *balance;
-        LobbyMailbox::pendingCoinsUpdate = true;
-    }
-    return balance.has_value();
 }
 
 } // namespace Wallet

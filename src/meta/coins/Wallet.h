@@ -11,7 +11,7 @@ namespace Wallet {
 bool owns(const std::string& productID);
 
 /// Buys the product for the logged-in account; it is owned before the callback runs. Does nothing while another charge
-/// is out.
+/// is out. When the reply is lost, the balance is asked for once more, and the product is not owned.
 void charge(const std::string& productID, int price, std::function<void(bool paid)> done);
 bool isCharging();
 
@@ -22,8 +22,5 @@ void giveCoins(int amount);
 void addPendingCoins(int amount);
 /// False when there is nothing to credit, or no account for it.
 bool creditPendingCoins();
-
-/// Takes the text of a reply as that account's new balance. False, and nothing changes, when it is no integer.
-bool acceptBalance(int accountID, const std::string& replyText);
 
 } // namespace Wallet

@@ -2,7 +2,6 @@
 
 #include "foundation/Scenes.h"
 #include "foundation/core/Texts.h"
-#include "meta/coins/Wallet.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Preferences.h"
 
@@ -31,8 +30,10 @@ ThemedBoardPanelMono::ThemedBoardPanelMono(Ui::Node node) : ModalPanel(std::move
 bool ThemedBoardPanelMono::show() {
     promoID = themeOfTheMonth();
     const std::string boardID = promoID + "Board";
-    if (promoID.empty() || preferences().getString(promoID) == "hidden" || Wallet::owns(boardID))
+    if (promoID.empty() || preferences().getString(promoID) == "hidden") {
+        onClose();
         return false;
+    }
     find("MessageText")
         .setText(Texts::get("Check out our new [board] themed game board. It is awesome",
                             {{"board", Texts::get("board_" + boardID)}}));

@@ -7,7 +7,7 @@ class ThemedBoardPanelMono final : public ModalPanel {
 public:
     explicit ThemedBoardPanelMono(Ui::Node node);
 
-    /// False out of season, and for a player who has accepted the offer or owns the board.
+    /// False, and closed, out of season and for a player who has accepted the offer.
     bool show();
 
 private:

@@ -35,8 +35,15 @@ Catalog::Prices namePricesFor(const std::string& language) {
     return prices;
 }
 
+// A board or a set of names, once chosen, counts as owned.
+void selectBoard(const std::string& boardID) {
+    model().gameType = boardID;
+    preferences().setInt(boardID, 1);
+}
+
 void selectName(const std::string& nameID) {
     model().nameType = nameID;
+    preferences().setInt(nameID, 1);
     preferences().setString("current_name_type", nameID);
 }
 
@@ -63,7 +70,7 @@ std::vector<ShopMenu::Shelf> BoardsMenuMono::shelves() {
         .prices = Catalog::boardPrices,
         .pictureFolder = "Images/boards/",
         .captionPrefix = "board_",
-        .select = [](const std::string& boardID) { model().gameType = boardID; },
+        .select = selectBoard,
         .selection = [] { return std::vector{model().gameType.get()}; },
         .refusal = refusal,
         .asksToBuy = true,
