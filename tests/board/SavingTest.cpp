@@ -1,8 +1,31 @@
 #include "BoardTest.h"
 
 using namespace testing;
+using Varlo::Server::GameState;
 
 namespace {
+
+/// The person's turn, before the roll, with money that nobody starts with.
+GameState aGameGoingOn(bool isPassToPlayer) {
+    GameState game;
+    const int other = isPassToPlayer ? 10 : -1;
+    game.players = {{.id = 9, .nickname = "Ann", .customData = {.money = 850, .colorID = "blue"}},
+                    {.id = other, .nickname = "Bo", .customData = {.money = 1037, .colorID = "pink"}},
+                    {.id = -2, .nickname = "Cy", .customData = {.money = 1479, .colorID = "green"}}};
+    game.places = {-2, other, 9};
+    game.currentPlayerID = game.selfID = 9;
+    game.startMoney = 1500;
+    game.isPassToPlayer = isPassToPlayer;
+    return game;
+}
+
+/// After a roll onto that place.
+void standOn(GameState& game, int place) {
+    game.players[0].customData.placeIndex = place;
+    game.players[0].customData.rolled = true;
+    game.dice1Value = 1;
+    game.dice2Value = 2;
+}
 
 class Saving : public BoardTest {
 protected:
@@ -60,6 +83,23 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     playTurns(1);
     stage().quit();
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
+}
+
+TEST_F(Saving, APassAndPlayGameLeftBeforeItsSpinAsksForTheSpin) {
+    GameState game = aGameGoingOn(true);
+    standOn(game, 26);
+    preferences.setString("savedPassGame1", game.write());
+    start();
+    click("PassNPlayButton");
+    click("ResumeButton");
+    const Ui::Node spin = find("WheelOfFortunePanel/SpinButton"), handOver = find("PassToPlayerPanel/OKButton");
+    ASSERT_TRUE(waitUntil([&] { return canUse(spin) || canUse(handOver); }));
+    if (canUse(handOver))
+        click(handOver);
+    ASSERT_TRUE(waitUntil([&] { return canUse(spin); }));
+    EXPECT_FALSE(canUse(find("RollButtonImage")));
+    click(spin);
+    EXPECT_TRUE(waitUntil([&] { return canUse(find("FinishTurnButton")) || canUse(find("BankruptButton")); }));
 }
 
 // One text that cannot be read, and one that can but holds a game that cannot go on.
