@@ -1,4 +1,5 @@
 #include "BoardTest.h"
+#include "protocol/Commands.h"
 
 using namespace testing;
 using Varlo::Server::GameState;
@@ -48,6 +49,21 @@ protected:
         click("SoloButton");
         click("ResumeButton");
     }
+
+    void leave() {
+        press(Key::Escape);
+        answer(0);
+        ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    }
+
+    /// Amounts that fly out of the seats as gains or losses.
+    int moneyFlights() {
+        int flights = 0;
+        if (auto* board = scene().component<QuorbelScene>())
+            for (const Ui::Node& seat : board->parts().seats.node().children())
+                flights += static_cast<int>(std::ranges::count(seat.children(), "MoneyChange", &Ui::Node::name));
+        return flights;
+    }
 };
 
 TEST_F(Saving, LeavingAndResumingGivesTheSameGameOnItsOwnBoard) {
@@ -83,6 +99,35 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     playTurns(1);
     stage().quit();
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
+}
+
+// Twice, since the hand was once seen to come back only at times.
+TEST_F(Saving, AResumedGameShowsItsMoneyAndItsHandAsTheyWereWithNoGainFlyingIn) {
+    GameState game = aGameGoingOn(false);
+    game.strategyCards = true;
+    game.players[0].customData.strategyCards = {"purple_steal", "brown_goback3"};
+    preferences.setString("savedGame1", game.write());
+    int flights = 0;
+    beforeFrame = [&] { flights += moneyFlights(); };
+    start();
+    for (int resumption = 0; resumption < 2; ++resumption) {
+        flights = 0;
+        resume();
+        ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+        wait(1);
+        for (const auto& [id, money] : {std::pair(9, 850), {-1, 1037}, {-2, 1479}})
+            EXPECT_EQ(board().seats.panelOf(*board().table.getPlayerByID(id)).get("money").toInt(), money) << id;
+        EXPECT_THAT(find("StrategyCards/Hand").children(), SizeIs(2));
+        EXPECT_TRUE(find("StrategyCards/Hand").isShown());
+        EXPECT_EQ(flights, 0);
+
+        // A change after that is a gain.
+        FireSocket::Packets::UpdateMoneyCmd gain;
+        gain.players = {{.playerID = 9, .money = 900}};
+        receive(FireSocket::Packets::Commands::UPDATE_MONEY_RESPONSE, gain);
+        EXPECT_GT(flights, 0);
+        leave();
+    }
 }
 
 TEST_F(Saving, APassAndPlayGameLeftBeforeItsSpinAsksForTheSpin) {
