@@ -28,6 +28,11 @@ void standOn(GameState& game, int place) {
     game.dice2Value = 2;
 }
 
+struct Unlucky : Platform::Random {
+    Unlucky() : Random(1) {}
+    int Next(int) override { return 0; }
+};
+
 class Saving : public BoardTest {
 protected:
     /// What the player can see of the game.
@@ -145,6 +150,23 @@ TEST_F(Saving, APassAndPlayGameLeftBeforeItsSpinAsksForTheSpin) {
     EXPECT_FALSE(canUse(find("RollButtonImage")));
     click(spin);
     EXPECT_TRUE(waitUntil([&] { return canUse(find("FinishTurnButton")) || canUse(find("BankruptButton")); }));
+}
+
+// The person goes bankrupt against robots, so the game is over, and its earlier save with it.
+TEST_F(Saving, LeavingRightAfterALostShotLeavesNothingToResume) {
+    Unlucky unlucky;
+    const Platform::ScopedService<Platform::Random> alwaysTheFirstChamber(unlucky);
+    GameState game = aGameGoingOn(false);
+    game.mapName = "HelloweenBoard";
+    standOn(game, 14);
+    preferences.setString("savedGame1", game.write());
+    start();
+    resume();
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RussianRoulettePanel/ShootButton")); }));
+    click("RussianRoulettePanel/ShootButton");
+    wait(4);
+    leave();
+    EXPECT_TRUE(preferences.getString("savedGame1").empty());
 }
 
 // One text that cannot be read, and one that can but holds a game that cannot go on.

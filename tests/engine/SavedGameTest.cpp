@@ -163,6 +163,57 @@ TEST(SavedGame, ResumesTheHandOfStrategyCardsUntilTheRoll) {
     }
 }
 
+// Every board has shown the slot or the shot by then, so it must hold in the saved game.
+TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect) {
+    const auto slot = [](std::string_view name) {
+        return static_cast<int>(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, name) -
+                                WHEEL_OF_FORTUNE_INDEX_MAP.begin());
+    };
+    const struct {
+        const char* slot;
+        bool (*holds)(const Table&);
+    } slots[] = {
+        {"=1000", [](const Table& t) { return t.money(ANN) == 1000; }},
+        {"jail", [](const Table& t) { return t.player(ANN).inJail() && t.player(ANN).placeIndex == 10; }},
+        {"+land",
+         [](const Table& t) { return std::ranges::count(t.state().properties, ANN, &ServerProperty::ownerID) == 1; }},
+    };
+    for (const auto& wheel : slots) {
+        SCOPED_TRACE(wheel.slot);
+        Table t;
+        t.landOn(26);
+        t.random.draws = {slot(wheel.slot), 0};
+        ASSERT_EQ(t.send(ANN, WheelRequest(50)), 0);
+        t.wait(5000);
+        t.saveAndResume();
+        EXPECT_TRUE(wheel.holds(t));
+        EXPECT_EQ(t.count("wheel_please"), 0);
+        EXPECT_EQ(t.phase(), Phase::Finish);
+    }
+
+    Table shot;
+    shot.setup.mapName = "HelloweenBoard";
+    shot.landOn(14);
+    shot.loadDice({1});
+    ASSERT_EQ(shot.send(ANN, ShootRequest(true, "110000")), 0);
+    shot.wait(3000);
+    shot.saveAndResume();
+    EXPECT_TRUE(shot.player(ANN).bancrpted);
+    EXPECT_THAT(shot.state().places, ElementsAre(CY, BOB));
+    EXPECT_EQ(shot.currentID(), BOB);
+
+    // Against robots the person's bankruptcy ends the game, and nothing is left to resume.
+    Table solo({ANN, ROBOT, -2}, Table::SOLO);
+    solo.setup.mapName = "HelloweenBoard";
+    solo.landOn(14);
+    solo.loadDice({1});
+    ASSERT_EQ(solo.send(ANN, ShootRequest(true, "110000")), 0);
+    solo.wait(3000);
+    solo.engine->leave();
+    EXPECT_TRUE(solo.engine->save().empty());
+    EXPECT_TRUE(solo.engine->isDecided());
+}
+
 TEST(SavedGame, ASaveInMidMoveSkipsThatLanding) {
     Table t;
     t.give(BOB, {"brown1"});

@@ -65,6 +65,8 @@ std::string SavedGame::save() const {
 }
 
 void SavedGame::leave() {
+    // Every board has shown it, so it must hold in the saved game too.
+    game.prompt.takeEffectNow();
     if (!m_leftIn)
         m_leftIn = game.prompt.phase();
     game.prompt.close();
