@@ -25,6 +25,9 @@ struct TableState {
     /// The switches and targets, as the game's start gave them.
     FireSocket::Packets::StartCmd rules;
     int numPlayersInTeam = 1;
+    /// The seats show the game's money, so a statement that differs from it is a gain or a loss. Not so when the
+    /// start of a game that goes on gives none.
+    bool isMoneyShown = false;
     std::vector<std::shared_ptr<Player>> players;
     Cards propertyCards;
 

@@ -35,6 +35,8 @@ public:
     void leave();
 
     Phase phase() const;
+    /// True once somebody has won, also when the game was left as it was decided.
+    bool isDecided() const;
     /// A copy of the game as it would be saved, at any stage.
     GameState snapshot() const;
     /// Shows the live game under the lock, to tools for which a snapshot at every step is too slow.

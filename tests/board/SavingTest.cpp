@@ -1,8 +1,37 @@
 #include "BoardTest.h"
+#include "protocol/Commands.h"
 
 using namespace testing;
+using Varlo::Server::GameState;
 
 namespace {
+
+/// The person's turn, before the roll, with money that nobody starts with.
+GameState aGameGoingOn(bool isPassToPlayer) {
+    GameState game;
+    const int other = isPassToPlayer ? 10 : -1;
+    game.players = {{.id = 9, .nickname = "Ann", .customData = {.money = 850, .colorID = "blue"}},
+                    {.id = other, .nickname = "Bo", .customData = {.money = 1037, .colorID = "pink"}},
+                    {.id = -2, .nickname = "Cy", .customData = {.money = 1479, .colorID = "green"}}};
+    game.places = {-2, other, 9};
+    game.currentPlayerID = game.selfID = 9;
+    game.startMoney = 1500;
+    game.isPassToPlayer = isPassToPlayer;
+    return game;
+}
+
+/// After a roll onto that place.
+void standOn(GameState& game, int place) {
+    game.players[0].customData.placeIndex = place;
+    game.players[0].customData.rolled = true;
+    game.dice1Value = 1;
+    game.dice2Value = 2;
+}
+
+struct Unlucky : Platform::Random {
+    Unlucky() : Random(1) {}
+    int Next(int) override { return 0; }
+};
 
 class Saving : public BoardTest {
 protected:
@@ -24,6 +53,21 @@ protected:
     void resume() {
         click("SoloButton");
         click("ResumeButton");
+    }
+
+    void leave() {
+        press(Key::Escape);
+        answer(0);
+        ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    }
+
+    /// Amounts that fly out of the seats as gains or losses.
+    int moneyFlights() {
+        int flights = 0;
+        if (auto* board = scene().component<QuorbelScene>())
+            for (const Ui::Node& seat : board->parts().seats.node().children())
+                flights += static_cast<int>(std::ranges::count(seat.children(), "MoneyChange", &Ui::Node::name));
+        return flights;
     }
 };
 
@@ -60,6 +104,69 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     playTurns(1);
     stage().quit();
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
+}
+
+// Twice, since the hand was once seen to come back only at times.
+TEST_F(Saving, AResumedGameShowsItsMoneyAndItsHandAsTheyWereWithNoGainFlyingIn) {
+    GameState game = aGameGoingOn(false);
+    game.strategyCards = true;
+    game.players[0].customData.strategyCards = {"purple_steal", "brown_goback3"};
+    preferences.setString("savedGame1", game.write());
+    int flights = 0;
+    beforeFrame = [&] { flights += moneyFlights(); };
+    start();
+    for (int resumption = 0; resumption < 2; ++resumption) {
+        flights = 0;
+        resume();
+        ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+        wait(1);
+        for (const auto& [id, money] : {std::pair(9, 850), {-1, 1037}, {-2, 1479}})
+            EXPECT_EQ(board().seats.panelOf(*board().table.getPlayerByID(id)).get("money").toInt(), money) << id;
+        EXPECT_THAT(find("StrategyCards/Hand").children(), SizeIs(2));
+        EXPECT_TRUE(find("StrategyCards/Hand").isShown());
+        EXPECT_EQ(flights, 0);
+
+        // A change after that is a gain.
+        FireSocket::Packets::UpdateMoneyCmd gain;
+        gain.players = {{.playerID = 9, .money = 900}};
+        receive(FireSocket::Packets::Commands::UPDATE_MONEY_RESPONSE, gain);
+        EXPECT_GT(flights, 0);
+        leave();
+    }
+}
+
+TEST_F(Saving, APassAndPlayGameLeftBeforeItsSpinAsksForTheSpin) {
+    GameState game = aGameGoingOn(true);
+    standOn(game, 26);
+    preferences.setString("savedPassGame1", game.write());
+    start();
+    click("PassNPlayButton");
+    click("ResumeButton");
+    const Ui::Node spin = find("WheelOfFortunePanel/SpinButton"), handOver = find("PassToPlayerPanel/OKButton");
+    ASSERT_TRUE(waitUntil([&] { return canUse(spin) || canUse(handOver); }));
+    if (canUse(handOver))
+        click(handOver);
+    ASSERT_TRUE(waitUntil([&] { return canUse(spin); }));
+    EXPECT_FALSE(canUse(find("RollButtonImage")));
+    click(spin);
+    EXPECT_TRUE(waitUntil([&] { return canUse(find("FinishTurnButton")) || canUse(find("BankruptButton")); }));
+}
+
+// The person goes bankrupt against robots, so the game is over, and its earlier save with it.
+TEST_F(Saving, LeavingRightAfterALostShotLeavesNothingToResume) {
+    Unlucky unlucky;
+    const Platform::ScopedService<Platform::Random> alwaysTheFirstChamber(unlucky);
+    GameState game = aGameGoingOn(false);
+    game.mapName = "HelloweenBoard";
+    standOn(game, 14);
+    preferences.setString("savedGame1", game.write());
+    start();
+    resume();
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RussianRoulettePanel/ShootButton")); }));
+    click("RussianRoulettePanel/ShootButton");
+    wait(4);
+    leave();
+    EXPECT_TRUE(preferences.getString("savedGame1").empty());
 }
 
 // One text that cannot be read, and one that can but holds a game that cannot go on.

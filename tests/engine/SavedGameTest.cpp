@@ -110,6 +110,110 @@ TEST(SavedGame, ResumesWithWhatWasAwaitedAndGrantsNoSecondRoll) {
     }
 }
 
+// A save holds no phase: a player who rolled onto the wheel or the roulette and has not finished was asked to play it.
+TEST(SavedGame, ResumesTheWheelOrTheRouletteThatWasAwaited) {
+    const struct {
+        const char* mapName;
+        int cell;
+        const char* prompt;
+        Phase phase;
+        int (*answer)(Table&);
+    } places[] = {
+        {"regular", 26, "wheel_please", Phase::Wheel, [](Table& t) { return t.send(ANN, WheelRequest(50)); }},
+        {"HelloweenBoard", 14, "shoot_please", Phase::Roulette,
+         [](Table& t) { return t.send(ANN, ShootRequest(false, "000000")); }},
+    };
+    for (const auto& place : places) {
+        for (const Table::Mode mode : {Table::PASS_AND_PLAY, Table::SOLO, Table::WIFI}) {
+            SCOPED_TRACE(std::string(place.prompt) + " in mode " + std::to_string(mode));
+            Table t({ANN, ROBOT}, mode);
+            t.setup.mapName = place.mapName;
+            t.landOn(place.cell);
+            t.saveAndResume();
+            EXPECT_FALSE(t.last<CurrentPlayerCmd>().enableRoll);
+            EXPECT_EQ(t.count(place.prompt), 1);
+            EXPECT_EQ(t.count("finish_round_please"), 0);
+            EXPECT_EQ(t.phase(), place.phase);
+            EXPECT_EQ(place.answer(t), 0);
+        }
+    }
+}
+
+// The announcement of the turn puts the hand away, so the hand must follow it.
+TEST(SavedGame, ResumesTheHandOfStrategyCardsUntilTheRoll) {
+    const auto indexOf = [](const Table& t, std::string_view name) {
+        return std::ranges::find(t.sent, name, &Table::Sent::name) - t.sent.begin();
+    };
+    for (const Table::Mode mode : {Table::PASS_AND_PLAY, Table::SOLO}) {
+        SCOPED_TRACE(mode);
+        Table t({ANN, ROBOT}, mode);
+        t.setup.strategyCards = true;
+        t.seat(ANN).strategyCards = {"purple_steal", "brown_goback3"};
+        t.begin();
+        t.saveAndResume();
+        ASSERT_EQ(t.count("strategy_play_options"), 1);
+        EXPECT_GT(indexOf(t, "strategy_play_options"), indexOf(t, "current_player_turn"));
+        const auto& hand = t.last<StrategyPlayOptions>();
+        EXPECT_GT(hand.timeout, t.last<CurrentPlayerCmd>().timeout);
+        EXPECT_THAT(hand.cards, ElementsAre(testing::Field(&StrategyCardCmd::id, "purple_steal"),
+                                            testing::Field(&StrategyCardCmd::id, "brown_goback3")));
+        t.roll({1, 2});
+        t.saveAndResume();
+        EXPECT_EQ(t.count("strategy_play_options"), 0);
+    }
+}
+
+// Every board has shown the slot or the shot by then, so it must hold in the saved game.
+TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect) {
+    const auto slot = [](std::string_view name) {
+        return static_cast<int>(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, name) -
+                                WHEEL_OF_FORTUNE_INDEX_MAP.begin());
+    };
+    const struct {
+        const char* slot;
+        bool (*holds)(const Table&);
+    } slots[] = {
+        {"=1000", [](const Table& t) { return t.money(ANN) == 1000; }},
+        {"jail", [](const Table& t) { return t.player(ANN).inJail() && t.player(ANN).placeIndex == 10; }},
+        {"+land",
+         [](const Table& t) { return std::ranges::count(t.state().properties, ANN, &ServerProperty::ownerID) == 1; }},
+    };
+    for (const auto& wheel : slots) {
+        SCOPED_TRACE(wheel.slot);
+        Table t;
+        t.landOn(26);
+        t.random.draws = {slot(wheel.slot), 0};
+        ASSERT_EQ(t.send(ANN, WheelRequest(50)), 0);
+        t.wait(5000);
+        t.saveAndResume();
+        EXPECT_TRUE(wheel.holds(t));
+        EXPECT_EQ(t.count("wheel_please"), 0);
+        EXPECT_EQ(t.phase(), Phase::Finish);
+    }
+
+    Table shot;
+    shot.setup.mapName = "HelloweenBoard";
+    shot.landOn(14);
+    shot.loadDice({1});
+    ASSERT_EQ(shot.send(ANN, ShootRequest(true, "110000")), 0);
+    shot.wait(3000);
+    shot.saveAndResume();
+    EXPECT_TRUE(shot.player(ANN).bancrpted);
+    EXPECT_THAT(shot.state().places, ElementsAre(CY, BOB));
+    EXPECT_EQ(shot.currentID(), BOB);
+
+    // Against robots the person's bankruptcy ends the game, and nothing is left to resume.
+    Table solo({ANN, ROBOT, -2}, Table::SOLO);
+    solo.setup.mapName = "HelloweenBoard";
+    solo.landOn(14);
+    solo.loadDice({1});
+    ASSERT_EQ(solo.send(ANN, ShootRequest(true, "110000")), 0);
+    solo.wait(3000);
+    solo.engine->leave();
+    EXPECT_TRUE(solo.engine->save().empty());
+    EXPECT_TRUE(solo.engine->isDecided());
+}
+
 TEST(SavedGame, ASaveInMidMoveSkipsThatLanding) {
     Table t;
     t.give(BOB, {"brown1"});

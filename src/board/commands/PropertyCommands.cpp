@@ -56,13 +56,14 @@ void onUpdateMoney(BoardParts& board, const UpdateMoneyCmd& update) {
         const auto player = board.table.getPlayerByID(row.playerID);
         if (!player)
             continue;
-        if (row.wholeMoney() != player->money)
+        if (board.table.isMoneyShown && row.wholeMoney() != player->money)
             board.seats.animateMoney(*player, std::int64_t(row.wholeMoney()) - player->money);
         if (row.bancrpted)
             board.seats.bankruptPlayer(*player);
         player->money = row.wholeMoney();
         board.seats.setPlayerMoney(*player, row.rents);
     }
+    board.table.isMoneyShown = true;
     board.view.props.setParkingMoney(update.freeParkingMoney);
     board.forSale.refresh();
     board.auction.refresh();

@@ -87,6 +87,7 @@ void onStart(BoardParts& board, const StartCmd& start) {
         formTeams(table);
     if (start.speedMoveAfter > 0)
         table.model.SPEED_MOVE_AFTER_X = start.speedMoveAfter;
+    table.isMoneyShown = start.startMoney > 0;
     for (const PlayerColorCmd& row : start.playerColors) {
         if (const auto player = table.getPlayerByID(row.playerID)) {
             player->money = start.startMoney;

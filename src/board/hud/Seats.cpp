@@ -57,7 +57,8 @@ void Seats::setPlayerMoney(const TableState::Player& player, int rents) const {
 void Seats::animateMoney(const TableState::Player& player, std::int64_t differenceMoney) {
     const std::string text = (differenceMoney < 0 ? "- $" : "+ $") + std::to_string(std::abs(differenceMoney));
     if (const Ui::Node panel = panelOf(player))
-        startRoutine(floatAway(panel.instantiate("MoneyChange", {{"text", text}, {"isLoss", differenceMoney < 0}})));
+        startRoutine(floatAway(panel.instantiate(
+            "MoneyChange", {{"objectName", "MoneyChange"}, {"text", text}, {"isLoss", differenceMoney < 0}})));
 }
 
 Ui::Routine Seats::floatAway(Ui::Node amount) {

@@ -19,6 +19,15 @@ void Prompt::continueAfter(int delay, std::function<void()> step) {
     game.timers.after(delay, std::move(step));
 }
 
+void Prompt::takeEffectAfter(int delay, std::function<void()> outcome) {
+    enter(Phase::UnderWay);
+    m_outcome = game.timers.after(delay, std::move(outcome));
+}
+
+void Prompt::takeEffectNow() {
+    game.timers.hurry(m_outcome);
+}
+
 void Prompt::close() {
     enter(Phase::Over);
     game.timers.close();

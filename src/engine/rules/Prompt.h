@@ -2,6 +2,7 @@
 
 #include "engine/Phase.h"
 #include "engine/rules/Rule.h"
+#include "engine/rules/Timers.h"
 
 namespace Varlo::Server {
 
@@ -22,6 +23,10 @@ public:
     void ask(Phase phase, int delay);
     /// Nothing is asked until the step has run.
     void continueAfter(int delay, std::function<void()> step);
+    /// The same for an outcome that the players have been shown, and that must hold whatever they do meanwhile.
+    void takeEffectAfter(int delay, std::function<void()> outcome);
+    /// Lets a shown outcome take effect now.
+    void takeEffectNow();
     /// Ends the game for good.
     void close();
 
@@ -35,6 +40,7 @@ private:
     int timeUntilShown() const;
 
     Phase m_phase = Phase::NotStarted;
+    Timers::Handle m_outcome;
     Platform::Milliseconds m_shownAt{0};
 };
 

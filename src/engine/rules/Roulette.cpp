@@ -29,7 +29,7 @@ void Roulette::onShoot(int senderID, const ShootRequest& request) {
     const bool isAlive = bullets < game.random.between(1, CHAMBERS);
     sendToAll(Commands::PLAYER_SHOOTED, PlayerShooted(isAlive, request.numBullets));
     if (!isAlive)
-        return game.prompt.continueAfter(SHOT_TIME, [this] { game.ending.handleSuicide(); });
+        return game.prompt.takeEffectAfter(SHOT_TIME, [this] { game.ending.handleSuicide(); });
     game.roster.addMoney(senderID, ROULETTE_WIN_AMOUNTS[bullets - 1]);
     game.broadcasts.sendPlayersMoney(SHOT_TIME);
     game.turn.proceedNext(SHOT_TIME, game.turn.getNextPlayer());

@@ -6,6 +6,9 @@ namespace Varlo::Server {
 
 namespace {
 
+/// The announcement of the turn puts the hand away, so it comes a moment later.
+constexpr int HAND_AFTER_TURN = 100;
+
 std::string printPlayers(const Roster& roster) {
     std::string text;
     for (const ServerPlayer& player : roster)
@@ -62,6 +65,8 @@ std::string SavedGame::save() const {
 }
 
 void SavedGame::leave() {
+    // Every board has shown it, so it must hold in the saved game too.
+    game.prompt.takeEffectNow();
     if (!m_leftIn)
         m_leftIn = game.prompt.phase();
     game.prompt.close();
@@ -158,6 +163,8 @@ void SavedGame::briefLocalClient() const {
     }
     game.broadcasts.sendPlayOptions(game.selfID);
     sendToAll(Commands::CURRENT_PLR_TURN_RESPONSE, game.broadcasts.currentPlayer(!current().rolled));
+    if (!current().rolled)
+        game.strategyCards.sendStrategyCards(currentID(), HAND_AFTER_TURN);
 }
 
 // A save holds no phase, so it is read off the flags. A move that was under way is over, without its landing.
@@ -174,6 +181,9 @@ void SavedGame::resumeTurn() {
         game.prompt.enter(Phase::Roll);
     } else if (!player.canFinish && here && here->ownerID == BANK) {
         game.auction.sendBuyAuctionCmd(here->cell, 0);
+    } else if (const std::optional<Phase> play = playAwaitedAt(player.placeIndex); play && !player.canFinish) {
+        // An offer is answered first, and the answer asks again.
+        game.trade.offer() ? game.prompt.enter(*play) : game.prompt.ask(*play, 0);
     } else if (game.robots.isTurnParked()) {
         game.prompt.enter(Phase::Finish);
     } else if (game.trade.offer()) {
@@ -183,6 +193,16 @@ void SavedGame::resumeTurn() {
     }
     if (game.trade.offer())
         game.trade.presentOffer();
+}
+
+// Only a spin or a shot ends a turn that stopped there.
+std::optional<Phase> SavedGame::playAwaitedAt(int cell) const {
+    const std::string_view name = game.estate.board().getPropertyNameByIndex(cell);
+    if (name == "wheel")
+        return Phase::Wheel;
+    if (name == "roulette")
+        return Phase::Roulette;
+    return std::nullopt;
 }
 
 void SavedGame::restoreWiFiGame(int playerID) {

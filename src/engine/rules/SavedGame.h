@@ -25,6 +25,7 @@ private:
     void briefWiFiPlayers() const;
     void briefLocalClient() const;
     void resumeTurn();
+    std::optional<Phase> playAwaitedAt(int cell) const;
     void logResumption(std::string_view title) const;
     StartCmd resumedStart() const;
     void sendMarks(int playerID) const;

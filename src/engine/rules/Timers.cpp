@@ -36,6 +36,13 @@ void Timers::cancel(const Handle& handle) {
     }
 }
 
+void Timers::hurry(const Handle& handle) {
+    if (const std::shared_ptr<Step> step = handle.lock()) {
+        cancel(handle);
+        step->run();
+    }
+}
+
 void Timers::cancelAll() {
     for (const std::shared_ptr<Step>& step : m_pending)
         m_clock.cancel(step->task);

@@ -22,6 +22,8 @@ public:
     Handle after(int milliseconds, std::function<void()> run);
     /// Does nothing for a step that has run.
     void cancel(const Handle& handle);
+    /// Runs a pending step at once instead of later. Does nothing for one that has run or was cancelled.
+    void hurry(const Handle& handle);
     void cancelAll();
     /// Cancels all and takes no more.
     void close();

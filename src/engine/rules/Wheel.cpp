@@ -25,7 +25,7 @@ void Wheel::onSpin(int senderID, const WheelRequest& request) {
     if (!accepts(senderID, Commands::WHEEL_RESPONSE, code))
         return;
     const int slot = game.random.Next(WHEEL_OF_FORTUNE_INDEX_MAP.size());
-    game.prompt.continueAfter(SPIN_TIME, [this, slot] { handleWheel(WHEEL_OF_FORTUNE_INDEX_MAP[slot]); });
+    game.prompt.takeEffectAfter(SPIN_TIME, [this, slot] { handleWheel(WHEEL_OF_FORTUNE_INDEX_MAP[slot]); });
     sendToAll(Commands::PLAYER_WHEELED, PlayerWheeled(slot, request.percents));
 }
 
