@@ -168,6 +168,9 @@ bool QuorbelScene::leaveGame() {
     SoundUtils::instance().stopMusic();
     m_mode->leaveGame();
     _commandsQueue.clear();
+    // A game whose start the board has not shown leaves an earlier save as it was.
+    if (!m_board->table.gameStarted && !m_board->table.gameOver)
+        return true;
     return m_mode->saveGame() != GameMode::Saving::Failed;
 }
 

@@ -15,5 +15,6 @@ public:
 
 private:
     const std::string m_savedGameKey;
+    const bool m_isResumed;
     Varlo::Server::SinglePlayerController _singlePlayerController;
 };
