@@ -141,10 +141,12 @@ void QuorbelScene::onClose() {
     const auto warning = m_mode && !m_left && !m_board->table.gameOver ? m_mode->leaveWarning() : std::nullopt;
     if (!warning)
         return exitGame();
-    popups.ask(Texts::get("Are you sure you want to leave the table ?") + " " + *warning, [this](int button) {
+    const auto onAnswer = [this](int button) {
         if (button == 0)
             exitGame();
-    });
+    };
+    popups.ask(Texts::get("Are you sure you want to leave the table ?") + " " + *warning, onAnswer,
+               PopupManager::Owner::Player);
 }
 
 void QuorbelScene::exitGame() {

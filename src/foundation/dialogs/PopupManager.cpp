@@ -18,7 +18,8 @@ void PopupManager::ShowPopup(const Ui::Markup& text, Callback callbackMethod) {
     ShowPopup(text, {"OK"}, std::move(callbackMethod));
 }
 
-void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod) {
+void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod, Owner owner) {
+    m_owner = owner;
     popupButtonParent.destroyChildren();
     modalMessageObject.hide();
     inputWidget.hide();
@@ -35,8 +36,8 @@ void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, 
     (buttonTexts.empty() ? popupPanel : popupButtonParent.find(buttonName(0))).focus();
 }
 
-void PopupManager::ask(const Ui::Markup& text, Callback callbackMethod) {
-    ShowPopup(text, {Texts::get("Yes"), Texts::get("No")}, std::move(callbackMethod));
+void PopupManager::ask(const Ui::Markup& text, Callback callbackMethod, Owner owner) {
+    ShowPopup(text, {Texts::get("Yes"), Texts::get("No")}, std::move(callbackMethod), owner);
 }
 
 void PopupManager::refuseGuest() {
@@ -61,6 +62,11 @@ void PopupManager::HidePopup() {
     popupPanel.hide();
     popupPanel.set("focus", false);
     m_callback = nullptr;
+}
+
+void PopupManager::HideGamePopup() {
+    if (m_owner == Owner::Game)
+        HidePopup();
 }
 
 bool PopupManager::isOpen() const {
