@@ -176,7 +176,7 @@ bool QuorbelScene::leaveGame() {
     return m_mode->saveGame() != GameMode::Saving::Failed;
 }
 
-// An online seat is kept: the scene also ends when the connection is lost, and the player may come back.
+// An online seat is kept, when the scene ends with a lost connection or the program ends: the player may come back.
 void QuorbelScene::OnSceneExit() {
     if (!m_board->table.isOnline())
         leaveGame();

@@ -28,7 +28,7 @@ private:
     void onBackClick() override { onClose(); }
     void OnSceneExit() override;
     void onApplicationPause(bool paused) override;
-    void onApplicationQuit() override { leaveGame(); }
+    void onApplicationQuit() override { OnSceneExit(); }
 
     void startMode(std::optional<Varlo::Server::GameState> saved);
     void reportCorruptSave(const std::string& reason);
