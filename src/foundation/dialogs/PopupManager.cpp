@@ -20,6 +20,7 @@ void PopupManager::ShowPopup(const Ui::Markup& text, Callback callbackMethod) {
 
 void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod, Owner owner) {
     m_owner = owner;
+    m_buttonCount = buttonTexts.size();
     popupButtonParent.destroyChildren();
     modalMessageObject.hide();
     inputWidget.hide();
@@ -71,6 +72,13 @@ void PopupManager::HideGamePopup() {
 
 bool PopupManager::isOpen() const {
     return popupPanel.isShown();
+}
+
+bool PopupManager::answerBack() {
+    if (!isOpen() || m_buttonCount != 1 || inputWidget.isShown())
+        return false;
+    ButtonPressed(0);
+    return true;
 }
 
 void PopupManager::ButtonPressed(int buttonIndex) {

@@ -30,6 +30,8 @@ public:
     /// Closes the dialog unless the player asked for it.
     void HideGamePopup();
     bool isOpen() const;
+    /// The back key: it presses the only button of a notice. False, with nothing done, for any other dialog.
+    bool answerBack();
 
     void ShowModalMessage(const std::string& text);
     void hideModalPopup();
@@ -48,4 +50,5 @@ private:
 
     Callback m_callback;
     Owner m_owner = Owner::Game;
+    std::size_t m_buttonCount = 0;
 };
