@@ -14,7 +14,7 @@ public:
 
     /// The request may be null.
     void sendGame(std::string_view cmdName, const FireSocket::Packets::OutPacketMessage* dataMsg);
-    /// Leaves without a question, saving where games are saved.
+    /// Leaves, saving where games are saved; asks the player only when that save fails.
     void exitGame();
     void leaveForInvitation() override;
 
@@ -35,8 +35,11 @@ private:
     void setupUI();
     void onSaveClick();
     void onClose();
+    void offerToLeaveUnsaved();
     /// False when a game that should have been saved was not.
-    bool leaveGame();
+    bool saveForLeaving() const;
+    /// Ends the game on this device, saving it first unless told not to. False when that save failed.
+    bool leaveGame(bool save = true);
 
     Varlo::Client::CommandQueue _commandsQueue;
     std::optional<BoardParts> m_board;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 namespace Platform {
 
@@ -30,6 +31,8 @@ public:
     /// Writes what has changed. A kill at any moment or a full disk leaves the old file or the new one.
     /// False, after logging why, when the values did not reach the disk.
     bool flush();
+    /// Why the last flush failed; empty when it succeeded.
+    std::error_code lastFailure() const;
 
     /// $XDG_CONFIG_HOME/varlo/preferences
     static std::filesystem::path defaultFile();
@@ -49,6 +52,7 @@ private:
     mutable std::mutex m_mutex;
     PreferencesFormat::Values m_values;
     bool m_changed = false;
+    std::error_code m_lastFailure;
 };
 
 /// The store of the process: one in memory, until the program installs its own with a ScopedService<Preferences>.
