@@ -1,5 +1,6 @@
 #include "BoardTest.h"
 #include "foundation/dialogs/PopupManager.h"
+#include "protocol/Commands.h"
 
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -40,6 +41,21 @@ TEST_F(Leaving, TheQuestionOfLeavingOutlivesTheTurnThatClosesTheGamesNotices) {
     answer(0);
     ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
     EXPECT_FALSE(preferences.getString("savedGame1").empty());
+}
+
+TEST_F(Leaving, KeysStayInThePanelThatCoversTheBoard) {
+    openBoard();
+    playTurns(0);
+    receive(FireSocket::Packets::Commands::WHEEL_PLEASE, FireSocket::Packets::WheelPleaseCmd());
+    const auto hasFocus = [&](const char* path) { return find(path).get("activeFocus").toBool(); };
+    bool reachedSpin = false;
+    for (int tab = 0; tab < 10; ++tab) {
+        press(Key::Tab);
+        for (const char* behind : {"ExitButton", "OptionsButton", "InfoButton", "TradeButton"})
+            EXPECT_FALSE(hasFocus(behind)) << behind << " after " << tab + 1 << " tabs";
+        reachedSpin = reachedSpin || hasFocus("WheelOfFortunePanel/SpinButton");
+    }
+    EXPECT_TRUE(reachedSpin);
 }
 
 // The player's preferences on a disk that refuses the next save, in one of two ways.
