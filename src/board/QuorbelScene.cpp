@@ -28,8 +28,16 @@ const char* modeFromParameters() {
     return Scenes::getFlag("isBluetoothGame") ? ModelLocator::WIFI : ModelLocator::MULTIPLAYER;
 }
 
+// In the player's words, what kept the game from the disk.
 std::string notSavedText() {
-    return Texts::get("The game could not be saved. Is the disk full?");
+    const std::error_code cause = Platform::preferences().lastFailure();
+    if (cause == std::errc::no_space_on_device || cause == std::errc::file_too_large ||
+        cause == std::error_code(EDQUOT, std::generic_category()))
+        return Texts::get("The game could not be saved: the disk is full.");
+    if (cause == std::errc::read_only_file_system || cause == std::errc::permission_denied ||
+        cause == std::errc::operation_not_permitted)
+        return Texts::get("The game could not be saved: its folder cannot be written to.");
+    return Texts::get("The game could not be saved.");
 }
 
 } // namespace
@@ -141,20 +149,31 @@ void QuorbelScene::onClose() {
     const auto warning = m_mode && !m_left && !m_board->table.gameOver ? m_mode->leaveWarning() : std::nullopt;
     if (!warning)
         return exitGame();
-    popups.ask(Texts::get("Are you sure you want to leave the table ?") + " " + *warning, [this](int button) {
+    const auto onAnswer = [this](int button) {
         if (button == 0)
             exitGame();
-    });
+    };
+    popups.ask(Texts::get("Are you sure you want to leave the table ?") + " " + *warning, onAnswer,
+               PopupManager::Owner::Player);
 }
 
+// The game is saved while it still runs, so that the player may stay at the table when that fails.
 void QuorbelScene::exitGame() {
-    const auto goOn = [next = m_mode ? m_mode->sceneAfterwards() : "InitScene"](int) {
-        Scenes::Load(next, {{"showAds", "true"}});
+    if (!m_left && !saveForLeaving())
+        return offerToLeaveUnsaved();
+    leaveGame(false);
+    Scenes::Load(m_mode ? m_mode->sceneAfterwards() : "InitScene", {{"showAds", "true"}});
+}
+
+void QuorbelScene::offerToLeaveUnsaved() {
+    const auto onAnswer = [this](int button) {
+        if (button == 1) {
+            leaveGame(false);
+            Scenes::Load(m_mode->sceneAfterwards(), {{"showAds", "true"}});
+        }
     };
-    if (leaveGame())
-        goOn(0);
-    else
-        popups.ShowPopup(notSavedText(), goOn);
+    popups.ShowPopup(notSavedText(), {Texts::get("Stay at the table"), Texts::get("Leave without saving")}, onAnswer,
+                     PopupManager::Owner::Player);
 }
 
 void QuorbelScene::leaveForInvitation() {
@@ -162,16 +181,26 @@ void QuorbelScene::leaveForInvitation() {
         pendingAdminMessage = notSavedText();
 }
 
-bool QuorbelScene::leaveGame() {
-    if (std::exchange(m_left, true) || !m_mode)
+bool QuorbelScene::saveForLeaving() {
+    // A game whose start the board has not shown leaves an earlier save as it was.
+    if (!m_mode || (!m_board->table.gameStarted && !m_board->table.gameOver))
         return true;
-    SoundUtils::instance().stopMusic();
-    m_mode->leaveGame();
-    _commandsQueue.clear();
+    m_mode->settleShownOutcome();
     return m_mode->saveGame() != GameMode::Saving::Failed;
 }
 
-// An online seat is kept: the scene also ends when the connection is lost, and the player may come back.
+bool QuorbelScene::leaveGame(bool save) {
+    if (m_left || !m_mode)
+        return true;
+    const bool saved = !save || saveForLeaving();
+    m_left = true;
+    SoundUtils::instance().stopMusic();
+    m_mode->leaveGame();
+    _commandsQueue.clear();
+    return saved;
+}
+
+// An online seat is kept, when the scene ends with a lost connection or the program ends: the player may come back.
 void QuorbelScene::OnSceneExit() {
     if (!m_board->table.isOnline())
         leaveGame();

@@ -14,7 +14,7 @@ public:
 
     /// The request may be null.
     void sendGame(std::string_view cmdName, const FireSocket::Packets::OutPacketMessage* dataMsg);
-    /// Leaves without a question, saving where games are saved.
+    /// Leaves, saving where games are saved; asks the player only when that save fails.
     void exitGame();
     void leaveForInvitation() override;
 
@@ -28,15 +28,18 @@ private:
     void onBackClick() override { onClose(); }
     void OnSceneExit() override;
     void onApplicationPause(bool paused) override;
-    void onApplicationQuit() override { leaveGame(); }
+    void onApplicationQuit() override { OnSceneExit(); }
 
     void startMode(std::optional<Varlo::Server::GameState> saved);
     void reportCorruptSave(const std::string& reason);
     void setupUI();
     void onSaveClick();
     void onClose();
+    void offerToLeaveUnsaved();
     /// False when a game that should have been saved was not.
-    bool leaveGame();
+    bool saveForLeaving();
+    /// Ends the game on this device, saving it first unless told not to. False when that save failed.
+    bool leaveGame(bool save = true);
 
     Varlo::Client::CommandQueue _commandsQueue;
     std::optional<BoardParts> m_board;

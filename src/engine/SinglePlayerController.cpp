@@ -45,6 +45,11 @@ void SinglePlayerController::leave() {
     m_game->savedGame.leave();
 }
 
+void SinglePlayerController::settleShownOutcome() {
+    const auto guard = lock();
+    m_game->prompt.takeEffectNow();
+}
+
 Phase SinglePlayerController::phase() const {
     const auto guard = lock();
     return m_game->prompt.phase();

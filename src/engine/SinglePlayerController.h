@@ -33,6 +33,8 @@ public:
     std::string save() const;
     /// Stops the game where it stands.
     void leave();
+    /// Lets an outcome that the players have been shown take effect now, so that a save holds it.
+    void settleShownOutcome();
 
     Phase phase() const;
     /// True once somebody has won, also when the game was left as it was decided.

@@ -34,7 +34,7 @@ VarloBehaviour::~VarloBehaviour() {
 
 void VarloBehaviour::update() {
     VarloUpdate();
-    if (!Ui::Stage::current().backPressed())
+    if (!Ui::Stage::current().backPressed() || popups.answerBack())
         return;
     if (ModalPanel* panel = ModalPanel::topmost(); !panel)
         onBackClick();

@@ -94,6 +94,9 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     preferences.setString("savedGame1", "the earlier game");
     openBoard();
     click("ExitButton");
+    EXPECT_THAT(dialogText(), StartsWith("Are you sure you want to leave the table?"));
+    EXPECT_THAT(dialogText(), Not(HasSubstr("saved")));
+    answer(0);
     ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
     openBoard({{"tutorialMode", "true"}});
     wait(3);
@@ -101,6 +104,8 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     EXPECT_EQ(preferences.getString("savedGame1"), "the earlier game");
 
     openBoard();
+    click("ExitButton");
+    answer(1);
     playTurns(1);
     stage().quit();
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
@@ -167,6 +172,23 @@ TEST_F(Saving, LeavingRightAfterALostShotLeavesNothingToResume) {
     wait(4);
     leave();
     EXPECT_TRUE(preferences.getString("savedGame1").empty());
+}
+
+TEST_F(Saving, TheTutorialNeitherWritesNorPromisesASave) {
+    openBoard({{"tutorialMode", "true"}});
+    wait(3);
+    press(Key::Escape);
+    EXPECT_THAT(dialogText(), StartsWith("Are you sure you want to leave the table?"));
+    EXPECT_THAT(dialogText(), Not(HasSubstr("saved")));
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    click("SoloButton");
+    EXPECT_FALSE(canUse(find("ResumeButton")));
+
+    openBoard({{"tutorialMode", "true"}});
+    ASSERT_TRUE(waitUntil([&] { return board().table.gameStarted; }));
+    stage().quit();
+    EXPECT_FALSE(preferences.has("savedGame1"));
 }
 
 // One text that cannot be read, and one that can but holds a game that cannot go on.

@@ -52,6 +52,18 @@ TEST_F(Controls, ADialogShieldsWhatLiesBelowFromPointerAndKeys) {
     EXPECT_THAT(answers, ElementsAre("dialog1"));
 }
 
+// Escape answers a notice, and makes no choice for the player.
+TEST_F(Controls, EscapeAnswersADialogOfOneButtonOnly) {
+    popups().ShowPopup("choose", {"a", "b"}, noting("choice"));
+    press(Key::Escape);
+    EXPECT_EQ(dialogText(), "choose");
+    popups().ShowPopup("note", noting("note"));
+    press(Key::Escape);
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_TRUE(sampler.isShown());
+    EXPECT_THAT(answers, ElementsAre("note0"));
+}
+
 TEST_F(Controls, InputDialogsGiveWhatWasTyped) {
     popups().ShowInputPopup("name?", "hint", "old", {"a", "b"},
                             [this](const std::string& text, int button) { noting(text)(button); });

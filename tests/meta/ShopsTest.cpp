@@ -189,6 +189,9 @@ TEST_F(Shops, OfflineScreensSellNothingAndAskAboutNobody) {
     EXPECT_THAT(dialogText(), HasSubstr("PLAY ONLINE"));
     EXPECT_EQ(model.selectedPawn, "");
     EXPECT_THAT(web.server.requests(), IsEmpty());
+    press(Key::Escape);
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_TRUE(find("PawnsMenu").isShown());
 }
 
 TEST_F(Shops, WithoutTheCoinShopEverythingCanBeChosen) {

@@ -121,6 +121,20 @@ TEST_F(OnlinePlay, ALostConnectionLeadsToTheLobbyAndBackToTheSameSeat) {
     EXPECT_EQ(ada.received("user_joined").size(), 1u);
 }
 
+// As when the program ends, and its connection with it.
+TEST_F(OnlinePlay, ClosingTheWindowKeepsTheSeatForARejoin) {
+    logIn();
+    RemotePlayer& ada = addPlayer("Ada");
+    startRoom({OWN_ID, ada.id});
+    awaitBoard();
+    person.play(afterSeconds(20));
+    stage().quit();
+    model.connection = nullptr;
+    await([this] { return !server.isOnline(OWN_ID); });
+    EXPECT_THAT(server.requests("leave"), IsEmpty());
+    EXPECT_THAT(server.tables().at(0).participantUsernames, testing::Contains("Mara"));
+}
+
 TEST_F(OnlinePlay, TheBoardShowsItsCodeAndHandlesASeatOutAndLeaving) {
     logIn();
     RemotePlayer& ada = addPlayer("Ada");

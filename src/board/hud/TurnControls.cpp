@@ -48,7 +48,7 @@ void TurnControls::setTurn(const std::shared_ptr<TableState::Player>& player, in
     find("TurnBanner").set("isMine", table.isMe(player->playerID));
     if (table.isNetworked())
         board.clock.setTimerTime(overrideRemainingSecs > 0 ? overrideRemainingSecs : table.rules.timeToThink);
-    PopupManager::instance().HidePopup();
+    PopupManager::instance().HideGamePopup();
     board.clock.playerFinishedMovingAt.reset();
 }
 

@@ -18,6 +18,8 @@ public:
     virtual std::optional<std::string> leaveWarning() const = 0;
     /// Ends the game on this device.
     virtual void leaveGame() = 0;
+    /// Before a save on leaving: what every board has been shown takes effect.
+    virtual void settleShownOutcome() {}
     virtual std::string sceneAfterwards() const { return "InitScene"; }
 
     /// Null unless the rules are run on this device.

@@ -3,7 +3,6 @@
 #include "foundation/Scenes.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
-#include "platform/core/Preferences.h"
 
 using namespace Varlo::Server;
 
@@ -27,16 +26,17 @@ GameOptions prepare(const TableState& table) {
     return options;
 }
 
-// The tutorial never takes the place of a real game.
+// The tutorial is never saved: resumed, it would go on without its guide, in place of a real game.
 std::string keyFor(const TableState& table) {
-    const std::string key = table.isPassAndPlay() ? "savedPassGame1" : "savedGame1";
-    return Scenes::getFlag("tutorialMode") && !Platform::preferences().getString(key).empty() ? "" : key;
+    if (Scenes::getFlag("tutorialMode"))
+        return "";
+    return table.isPassAndPlay() ? "savedPassGame1" : "savedGame1";
 }
 
 } // namespace
 
 LocalGame::LocalGame(BoardParts& board, Varlo::Client::CommandQueue& commands, std::optional<GameState> saved)
-    : GameMode(board, commands), m_savedGameKey(keyFor(board.table)),
+    : GameMode(board, commands), m_savedGameKey(keyFor(board.table)), m_isResumed(saved.has_value()),
       _singlePlayerController(
           prepare(board.table),
           {.sendManager = commands, .passClientHandler = [&commands](int playerID) { commands.passTo(playerID); }}) {
@@ -56,8 +56,8 @@ void LocalGame::sendGame(std::string_view cmdName, const Request* request) {
     _singlePlayerController.handleCommand(board.table.model.selfPlayerInfo.id, cmdName, request);
 }
 
+// Before its start a new game has nothing to save, and a resumed one keeps its save as it is.
 std::optional<std::string> LocalGame::leaveWarning() const {
-    if (!board.table.gameStarted)
-        return std::nullopt;
-    return m_savedGameKey.empty() ? "" : Texts::get("The game will be saved!");
+    const bool isKept = !m_savedGameKey.empty() && (board.table.gameStarted || m_isResumed);
+    return isKept ? Texts::get("The game will be saved!") : "";
 }

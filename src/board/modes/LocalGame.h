@@ -10,10 +10,12 @@ public:
     void sendGame(std::string_view cmdName, const Request* request) override;
     std::optional<std::string> leaveWarning() const override;
     void leaveGame() override { _singlePlayerController.leave(); }
+    void settleShownOutcome() override { _singlePlayerController.settleShownOutcome(); }
     const Varlo::Server::SinglePlayerController* engine() const override { return &_singlePlayerController; }
     std::string savedGameKey() const override { return m_savedGameKey; }
 
 private:
     const std::string m_savedGameKey;
+    const bool m_isResumed;
     Varlo::Server::SinglePlayerController _singlePlayerController;
 };

@@ -11,6 +11,10 @@ public:
     void sendGame(std::string_view cmdName, const Request* request) override;
     std::optional<std::string> leaveWarning() const override;
     void leaveGame() override;
+    void settleShownOutcome() override {
+        if (m_engine)
+            m_engine->settleShownOutcome();
+    }
     const Varlo::Server::SinglePlayerController* engine() const override { return m_engine ? &*m_engine : nullptr; }
     std::string savedGameKey() const override { return "savedBTGame1"; }
 

@@ -18,7 +18,9 @@ void PopupManager::ShowPopup(const Ui::Markup& text, Callback callbackMethod) {
     ShowPopup(text, {"OK"}, std::move(callbackMethod));
 }
 
-void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod) {
+void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod, Owner owner) {
+    m_owner = owner;
+    m_buttonCount = buttonTexts.size();
     popupButtonParent.destroyChildren();
     modalMessageObject.hide();
     inputWidget.hide();
@@ -35,8 +37,8 @@ void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, 
     (buttonTexts.empty() ? popupPanel : popupButtonParent.find(buttonName(0))).focus();
 }
 
-void PopupManager::ask(const Ui::Markup& text, Callback callbackMethod) {
-    ShowPopup(text, {Texts::get("Yes"), Texts::get("No")}, std::move(callbackMethod));
+void PopupManager::ask(const Ui::Markup& text, Callback callbackMethod, Owner owner) {
+    ShowPopup(text, {Texts::get("Yes"), Texts::get("No")}, std::move(callbackMethod), owner);
 }
 
 void PopupManager::refuseGuest() {
@@ -63,8 +65,20 @@ void PopupManager::HidePopup() {
     m_callback = nullptr;
 }
 
+void PopupManager::HideGamePopup() {
+    if (m_owner == Owner::Game)
+        HidePopup();
+}
+
 bool PopupManager::isOpen() const {
     return popupPanel.isShown();
+}
+
+bool PopupManager::answerBack() {
+    if (!isOpen() || m_buttonCount != 1 || inputWidget.isShown())
+        return false;
+    ButtonPressed(0);
+    return true;
 }
 
 void PopupManager::ButtonPressed(int buttonIndex) {

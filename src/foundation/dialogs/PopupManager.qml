@@ -32,16 +32,6 @@ Item {
         id: popupPanel
         objectName: "PopupPanel"
 
-        // Tab stays among the dialog's own controls.
-        function cycleFocus(step: int) {
-            const stops = [input, ...Array.from(buttons.children)].filter(control => control.visible)
-            const current = stops.findIndex(control => control.activeFocus)
-            stops[(current + step + stops.length) % stops.length]?.forceActiveFocus(Qt.TabFocusReason)
-        }
-
-        Keys.onTabPressed: cycleFocus(1)
-        Keys.onBacktabPressed: cycleFocus(-1)
-
         // Who asks, where a screen has a character for it.
         Item {
             objectName: "Speaker"
@@ -70,7 +60,7 @@ Item {
                         label { size: Theme.large - 1; horizontalAlignment: Text.AlignHCenter; font.weight: Font.Bold }
                     }
                 }
-                InputField { id: input; objectName: "InputField"; width: parent.width; activeFocusOnTab: false }
+                InputField { objectName: "InputField"; width: parent.width }
                 Row { id: buttons; objectName: "Buttons"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 20 }
             }
         }

@@ -6,6 +6,8 @@ FocusScope {
 
     default property alias content: popping.data
     property bool dims: true
+    // Keys, like the pointer, reach nothing that a dimming layer covers.
+    readonly property bool holdsKeys: dims
 
     anchors.fill: parent
     visible: false

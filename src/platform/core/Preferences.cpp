@@ -155,16 +155,24 @@ bool Preferences::flush() {
     try {
         if (const auto content = takeChanges())
             writeAtomically(m_file, *content);
+        const std::lock_guard lock(m_mutex);
+        m_lastFailure.clear();
         return true;
     } catch (const std::system_error& failure) {
         {
             const std::lock_guard lock(m_mutex);
             m_changed = true;
+            m_lastFailure = failure.code();
         }
         flushing.unlock();
         log(LogType::Warning, "The preferences were not saved to " + m_file.string() + ": " + failure.what());
         return false;
     }
+}
+
+std::error_code Preferences::lastFailure() const {
+    const std::lock_guard lock(m_mutex);
+    return m_lastFailure;
 }
 
 } // namespace Platform

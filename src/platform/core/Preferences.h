@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace Platform {
 
@@ -40,6 +41,8 @@ public:
     /// Writes what has changed. A kill at any moment or a full disk leaves the old file or the new one.
     /// False, after logging why, when the values did not reach the disk.
     bool flush();
+    /// Why the last flush failed; empty when it succeeded.
+    std::error_code lastFailure() const;
 
     /// Nothing when the start found no file, or read it.
     const std::optional<Unread>& unread() const { return m_unread; }
@@ -64,6 +67,7 @@ private:
     mutable std::mutex m_mutex;
     PreferencesFormat::Values m_values;
     bool m_changed = false;
+    std::error_code m_lastFailure;
 };
 
 /// The store of the process: one in memory, until the program installs its own with a ScopedService<Preferences>.

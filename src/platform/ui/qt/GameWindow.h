@@ -21,6 +21,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// The topmost item that holds the keys ("holdsKeys"), unless the focus lies above it. Null when none does.
+    QQuickItem* keyLayer() const;
+    void moveFocusWithin(QQuickItem* layer, bool forward);
+
     bool m_mayDraw;
     bool m_hasGpu = false;
 };

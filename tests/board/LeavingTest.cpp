@@ -1,0 +1,138 @@
+#include "BoardTest.h"
+#include "foundation/dialogs/PopupManager.h"
+#include "protocol/Commands.h"
+
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ME = 9;
+
+class Leaving : public BoardTest {
+protected:
+    int turn() { return board().table.currentPlayerID; }
+    void playUntilARobotsTurn() {
+        player.play([&] { return turn() != 0 && turn() != ME; });
+    }
+    [[nodiscard]] bool waitForTheNextTurn() {
+        return waitUntil([&, robot = turn()] { return turn() != robot; }, 120);
+    }
+};
+
+// The game's notices belong to the turn; the player's own question does not.
+TEST_F(Leaving, TheQuestionOfLeavingOutlivesTheTurnThatClosesTheGamesNotices) {
+    openBoard();
+    playUntilARobotsTurn();
+    PopupManager::instance().ShowPopup("A notice of this turn");
+    ASSERT_TRUE(waitForTheNextTurn());
+    EXPECT_EQ(dialogText(), "");
+
+    playUntilARobotsTurn();
+    click("ExitButton");
+    ASSERT_TRUE(waitForTheNextTurn());
+    EXPECT_THAT(dialogText(), HasSubstr("The game will be saved!"));
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    EXPECT_FALSE(preferences.getString("savedGame1").empty());
+}
+
+TEST_F(Leaving, KeysStayInThePanelThatCoversTheBoard) {
+    openBoard();
+    playTurns(0);
+    receive(FireSocket::Packets::Commands::WHEEL_PLEASE, FireSocket::Packets::WheelPleaseCmd());
+    const auto hasFocus = [&](const char* path) { return find(path).get("activeFocus").toBool(); };
+    bool reachedSpin = false;
+    for (int tab = 0; tab < 10; ++tab) {
+        press(Key::Tab);
+        for (const char* behind : {"ExitButton", "OptionsButton", "InfoButton", "TradeButton"})
+            EXPECT_FALSE(hasFocus(behind)) << behind << " after " << tab + 1 << " tabs";
+        reachedSpin = reachedSpin || hasFocus("WheelOfFortunePanel/SpinButton");
+    }
+    EXPECT_TRUE(reachedSpin);
+}
+
+// The player's preferences on a disk that refuses the next save, in one of two ways.
+class FailingDisk {
+public:
+    enum class Fault { Full, ReadOnly };
+
+    FailingDisk() {
+        m_store.setInt("tutorialOffered", 1);
+        m_store.setInt("rateShown", 1);
+        m_store.setString("selLang", "EN");
+        m_store.setString("savedGame1", "the earlier game");
+        m_store.flush();
+    }
+    ~FailingDisk() {
+        heal();
+        fs::remove_all(m_folder);
+    }
+
+    void fail(Fault fault) {
+        if (fault == Fault::Full) {
+            m_signal = std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &m_limit);
+            const rlimit small{100, m_limit.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &small);
+        } else {
+            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+            // A superuser writes anywhere; as anybody else, this thread meets the folder's permissions.
+            setfsuid(65534);
+        }
+        m_fault = fault;
+    }
+    void heal() {
+        if (m_fault == Fault::Full) {
+            setrlimit(RLIMIT_FSIZE, &m_limit);
+            std::signal(SIGXFSZ, m_signal);
+        } else if (m_fault == Fault::ReadOnly) {
+            setfsuid(getuid());
+            fs::permissions(m_folder, fs::perms::owner_all);
+        }
+        m_fault.reset();
+    }
+    std::string saved() const { return Platform::Preferences(m_folder / "preferences").getString("savedGame1"); }
+
+private:
+    const fs::path m_folder = fs::temp_directory_path() / ("varlo-disk-" + std::to_string(getpid()));
+    Platform::Preferences m_store{m_folder / "preferences"};
+    Platform::ScopedService<Platform::Preferences> m_installed{m_store};
+    std::optional<Fault> m_fault;
+    rlimit m_limit{};
+    void (*m_signal)(int) = SIG_DFL;
+};
+
+TEST_F(Leaving, AFailedSaveNamesItsCauseAndLetsThePlayerStayOrLeaveWithoutIt) {
+    for (const auto& [fault, cause] : {std::pair(FailingDisk::Fault::Full, "the disk is full"),
+                                       {FailingDisk::Fault::ReadOnly, "cannot be written to"}}) {
+        FailingDisk disk;
+        openBoard();
+        playTurns(1);
+        disk.fail(fault);
+        click("ExitButton");
+        answer(0);
+        EXPECT_THAT(dialogText(), HasSubstr(cause));
+        answer(0);
+        EXPECT_EQ(scene().name(), "QuorbelScene");
+        disk.heal();
+        playTurns(1);
+
+        disk.fail(fault);
+        click("ExitButton");
+        answer(0);
+        answer(1);
+        disk.heal();
+        ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+        EXPECT_EQ(disk.saved(), "the earlier game");
+    }
+}
+
+} // namespace
