@@ -1,5 +1,6 @@
 #include "foundation/core/Utils.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/Unicode.h"
 #include "support/fixture/GameTest.h"
 
 using namespace testing;
@@ -20,7 +21,7 @@ TEST_F(RulesScreen, ShowsEverySectionInThePlayersLanguage) {
         const std::string page(Ui::Resources::load(std::string("Rules/") + lang).value_or(""));
         for (const std::string& line : Utils::split(page, "\n"))
             if (!line.empty())
-                expected.push_back(Utils::split(line, "|").at(0));
+                expected.push_back(Ui::Unicode::keepWordsWhole(Utils::split(line, "|").at(0)));
         EXPECT_EQ(headings, expected) << lang;
         click("BackButton");
     }
