@@ -9,8 +9,8 @@ bool Language::load(const std::string& langCode) {
     if (!texts || langCode == "COMMON")
         return false;
     Texts::Load(*texts, langCode, true);
-    for (const char* fallback : {"Langs/COMMON", "Langs/EN"})
-        Texts::Load(Ui::Resources::load(fallback).value_or(""), langCode, false);
+    Texts::Load(Ui::Resources::load("Langs/COMMON").value_or(""), langCode, false);
+    Texts::LoadFallback(Ui::Resources::load("Langs/EN").value_or(""));
 
     Ui::Stage& stage = Ui::Stage::current();
     stage.theme().set("displayFont", Texts::isEngABC() ? "Fonts/AeroComic" : "Fonts/impact");

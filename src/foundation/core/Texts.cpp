@@ -5,6 +5,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 
 Texts& Texts::inst() {
     // Never destroyed: a timer thread may still translate while the program exits.
@@ -14,19 +15,24 @@ Texts& Texts::inst() {
 
 std::string Texts::get(std::string_view key, const Replacements& replaceHashMap) {
     const Texts& texts = inst();
+    std::optional<std::string> fallback;
+    std::string code;
     {
         const std::shared_lock lock(texts.m_mutex);
         if (const auto entry = texts.m_map.find(key); entry != texts.m_map.end())
             return replaceMap(entry->second, replaceHashMap, "[", "]");
+        if (const auto entry = texts.m_fallback.find(key); entry != texts.m_fallback.end())
+            fallback = entry->second;
+        code = texts.m_lang;
     }
-    if (const std::string code = lang(); code != "EN")
+    if (code != "EN")
         Platform::log(Platform::LogType::Warning, "No " + code + " translation for key: " + std::string(key));
-    return std::string(key);
+    return fallback ? replaceMap(*fallback, replaceHashMap, "[", "]") : std::string(key);
 }
 
 bool Texts::has(std::string_view key) {
     const std::shared_lock lock(inst().m_mutex);
-    return inst().m_map.contains(key);
+    return inst().m_map.contains(key) || inst().m_fallback.contains(key);
 }
 
 std::string Texts::lang() {
@@ -42,20 +48,33 @@ bool Texts::isEngABC() {
 void Texts::Load(std::string_view rawText, const std::string& langCode, bool resetMap) {
     Texts& texts = inst();
     const std::lock_guard lock(texts.m_mutex);
-    if (resetMap)
+    if (resetMap) {
         texts.m_map.clear();
+        texts.m_fallback.clear();
+    }
+    addEntries(texts.m_map, rawText);
+    texts.m_lang = langCode;
+}
+
+void Texts::LoadFallback(std::string_view rawText) {
+    Texts& texts = inst();
+    const std::lock_guard lock(texts.m_mutex);
+    addEntries(texts.m_fallback, rawText);
+}
+
+void Texts::addEntries(Table& table, std::string_view rawText) {
     for (std::string& line : Utils::split(rawText, "\n")) {
         if (line.ends_with('\r'))
             line.pop_back();
         if (const auto fields = Utils::split(line, "="); fields.size() >= 2)
-            texts.m_map.try_emplace(fields[0], Utils::replaceAll(fields[1], "\\n", "\n"));
+            table.try_emplace(fields[0], Utils::replaceAll(fields[1], "\\n", "\n"));
     }
-    texts.m_lang = langCode;
 }
 
 void Texts::reset() {
     const std::lock_guard lock(inst().m_mutex);
     inst().m_map.clear();
+    inst().m_fallback.clear();
 }
 
 std::string Texts::replaceMap(std::string text, const Replacements& repMap, std::string_view repBegin,

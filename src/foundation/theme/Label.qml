@@ -1,6 +1,8 @@
 import QtQuick
+import Varlo.Platform
 
-// The one text type. It shows its text literally, and shrinks it when it does not fit the size it was given.
+// The one text type. It shows its text literally, and shrinks it when it does not fit the size it was given. Chinese
+// and Japanese lines break between words only.
 Text {
     // The chunky face of titles, buttons and amounts.
     property bool display: false
@@ -17,4 +19,6 @@ Text {
     // Layouts are not mirrored, so a line stays beside its picture in any script. Paragraphs follow their script.
     horizontalAlignment: wrapMode === Text.NoWrap ? Text.AlignLeft : undefined
     verticalAlignment: Text.AlignVCenter
+
+    WholeWords {}
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/Node.h"
 
+#include "platform/ui/Unicode.h"
+
 #include "platform/core/Log.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Markup.h"
@@ -147,7 +149,9 @@ std::string Node::text() const {
 }
 
 void Node::setText(std::string_view text) const {
-    set("text", text);
+    // A field keeps what is typed as it is; only shown text is kept from breaking inside a word.
+    QObject* self = require("text");
+    set("text", self && self->inherits("QQuickText") ? Unicode::keepWordsWhole(text) : std::string(text));
 }
 
 void Node::setMarkup(const Markup& markup) const {

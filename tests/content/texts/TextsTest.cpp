@@ -64,7 +64,7 @@ TEST(Translations, HoldEveryKeyWithItsPlaceholdersAndEverySectionOfTheRules) {
                 wrong.push_back(key);
         }
         EXPECT_THAT(wrong, testing::IsEmpty()) << lang;
-        EXPECT_EQ(sections(lang), lang == "AR" ? 0 : sections("EN")) << lang;
+        EXPECT_EQ(sections(lang), sections("EN")) << lang;
     }
 }
 

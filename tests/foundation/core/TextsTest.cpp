@@ -43,4 +43,23 @@ TEST_F(Translations, AMissingKeyComesBackUnfilledAndWarnsOutsideEnglish) {
     EXPECT_FALSE(Texts::isEngABC());
 }
 
+TEST_F(Translations, AKeyTheLanguageLacksWarnsBeforeItFallsBackToEnglish) {
+    const LogRecorder warnings(Platform::LogType::Warning);
+    Texts::Load("own=eigen", "DE", true);
+    Texts::Load("common=VARLO", "DE", false);
+    Texts::LoadFallback("own=own\ncommon=common\nlacking=In [seconds]");
+
+    EXPECT_EQ(Texts::get("own"), "eigen");
+    EXPECT_EQ(Texts::get("common"), "VARLO");
+    EXPECT_TRUE(Texts::has("lacking"));
+    EXPECT_EQ(Texts::get("lacking", {{"seconds", "5"}}), "In 5");
+    EXPECT_EQ(Texts::get("nowhere"), "nowhere");
+    EXPECT_THAT(warnings.texts(),
+                testing::ElementsAre("No DE translation for key: lacking", "No DE translation for key: nowhere"));
+
+    // A new language starts without the old one's fallback.
+    Texts::Load("", "DE", true);
+    EXPECT_FALSE(Texts::has("lacking"));
+}
+
 } // namespace

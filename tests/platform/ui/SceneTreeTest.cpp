@@ -1,4 +1,5 @@
 #include "platform/ui/Resources.h"
+#include "platform/ui/Unicode.h"
 #include "support/fixture/GameTest.h"
 
 #include <csignal>
@@ -61,6 +62,23 @@ TEST_F(SceneTree, LogsEveryMisuseAndCarriesOn) {
     component.on(sampler, "clicked", [] {});
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Nothing"), HasSubstr("visible"), HasSubstr("colour"),
                                           HasSubstr("NoSuchLayout"), HasSubstr("clicked")));
+}
+
+TEST_F(SceneTree, LabelsKeepChineseAndJapaneseWordsWholeHoweverTheirTextArrives) {
+    const std::string title = "サイコロを\u200B振る", next = "马德里";
+    const Ui::Node panel = sampler.instantiate("Panel", {{"title", title}});
+    const Ui::Node label = panel.find("TitleText");
+    EXPECT_EQ(label.text(), Ui::Unicode::keepWordsWhole(title));
+    // The title reaches the label through a binding, which a later title still follows.
+    panel.set("title", next);
+    EXPECT_EQ(label.text(), Ui::Unicode::keepWordsWhole(next));
+    panel.set("title", "Buy land");
+    EXPECT_EQ(label.text(), "Buy land");
+
+    // What a player types stays as typed.
+    const Ui::Node input = sampler.find("Input");
+    input.set("text", next);
+    EXPECT_EQ(input.text(), next);
 }
 
 TEST_F(SceneTree, ComponentsStepWhileShownAndEndWithTheirObject) {

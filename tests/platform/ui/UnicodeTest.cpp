@@ -18,4 +18,31 @@ TEST(ShortDate, NamesTheMonthInTheGamesLanguageInOnePattern) {
         EXPECT_EQ(Ui::Unicode::shortDate(march5, language), shown) << language;
 }
 
+TEST(KeepWordsWhole, LetsChineseAndJapaneseBreakOnlyWhereTheTextMarksAWord) {
+    // "~" stands for the joiner that forbids a break, "|" for the zero-width space that allows one.
+    const auto shown = [](std::string text) {
+        text = Ui::Unicode::keepWordsWhole(text);
+        for (const auto& [mark, sign] : {std::pair{"\u2060", "~"}, std::pair{"\u200B", "|"}}) {
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+                text.replace(at, std::string_view(mark).size(), sign);
+        }
+        return text;
+    };
+    const std::pair<const char*, const char*> cases[]{
+        {"サイコロ", "サ~イ~コ~ロ"},
+        {"サイコロを\u200B振って", "サ~イ~コ~ロ~を|振~っ~て"},
+        {"马德里", "马~德~里"},
+        {"你好，\u200B世界。再见", "你~好~，|世~界~。再~见"},
+        {"$100で\u200B買う", "$100~で|買~う"},
+        {"Varlo へ", "Varlo へ"},
+        {"Buy land, build on it", "Buy land, build on it"},
+        {"Купи землю", "Купи землю"},
+        {"اشتر الأراضي", "اشتر الأراضي"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(shown(text), expected) << text;
+    EXPECT_EQ(Ui::Unicode::keepWordsWhole(Ui::Unicode::keepWordsWhole("サイコロ")),
+              Ui::Unicode::keepWordsWhole("サイコロ"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/qt/ObjectTree.h"
 #include "platform/ui/qt/PictureProvider.h"
+#include "platform/ui/qt/WholeWords.h"
 
 #include <QQmlComponent>
 
@@ -16,6 +17,7 @@ Layouts::Layouts() {
     instance = this;
     m_engine.addImportPath(":/");
     m_engine.addImageProvider("pictures", new PictureProvider);
+    WholeWords::declare();
 }
 
 Layouts::~Layouts() {
