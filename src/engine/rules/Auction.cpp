@@ -25,6 +25,11 @@ bool Auction::isAsked(int playerID, int cell) const {
            (game.prompt.awaits(playerID, Phase::Purchase) || game.prompt.awaits(playerID, Phase::Auction));
 }
 
+// The device is with the offered player until it answers, and whoever it passes to next must still hear of that.
+bool Auction::isHeldUpByOffer() const {
+    return game.trade.offer().has_value();
+}
+
 Rule::Code Auction::checkBuy(int senderID) const {
     const Property* land = game.estate.at(current().placeIndex);
     if (!isTurnOf(senderID) || !land)
@@ -64,7 +69,9 @@ Rule::Code Auction::checkBid(int senderID, int cell, int bidPrice) const {
         log("[INVALID BID]:NOT_YOUR_TURN: CURR: ", m_currentBidderID, " YOU:", senderID);
         return ERRCODE_NOT_YOUR_TURN;
     }
-    return bidPrice < 0 ? ERRCODE_INVALID_BID : ACCEPTED;
+    if (bidPrice < 0)
+        return ERRCODE_INVALID_BID;
+    return isHeldUpByOffer() ? ERRCODE_NOT_YOUR_TURN : ACCEPTED;
 }
 
 void Auction::onBid(int senderID, const BidLandRequestCmd& request) {
@@ -124,7 +131,7 @@ Rule::Code Auction::checkGive(int senderID, int cell) const {
         log("AUCTION: GIVE PROBLEM - ERRCODE_LAND_OWNED");
         return ERRCODE_LAND_OWNED;
     }
-    return isAsked(senderID, cell) ? ACCEPTED : ERRCODE_NOT_YOUR_TURN;
+    return isAsked(senderID, cell) && !isHeldUpByOffer() ? ACCEPTED : ERRCODE_NOT_YOUR_TURN;
 }
 
 void Auction::onGive(int senderID, const GiveLandRequestCmd& request) {
