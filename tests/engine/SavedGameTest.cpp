@@ -110,6 +110,22 @@ TEST(SavedGame, ResumesWithWhatWasAwaitedAndGrantsNoSecondRoll) {
     }
 }
 
+// A shield lasts until a turn is announced. A Wi-Fi restore announces the saved one to all; a solo one only tells the
+// device where the game stands.
+TEST(SavedGame, AWiFiRestoreSwitchesAShieldOff) {
+    for (const auto& [mode, rent] : {std::pair(Table::WIFI, 550), {Table::SOLO, 0}}) {
+        Table t({ANN, ROBOT}, mode);
+        t.seat(ANN).hasImmunity = t.seat(ANN).immunityActive = true;
+        t.seat(ANN).placeIndex = 4;
+        t.give(ROBOT, {"brown1"}, HOTEL_LEVEL);
+        t.begin();
+        t.roll({1, 2});
+        t.settle();
+        EXPECT_EQ(t.last<PayRentCmd>().rent, rent) << mode;
+        EXPECT_EQ(t.player(ANN).hasImmunity, rent != 0) << mode;
+    }
+}
+
 TEST(SavedGame, ASaveInMidMoveSkipsThatLanding) {
     Table t;
     t.give(BOB, {"brown1"});

@@ -129,10 +129,12 @@ void SavedGame::restoreGame(const GameState& state) {
             sendMarks(player.id);
 }
 
+// The turn is announced as at its start, though the roll and the finish stay as they were.
 void SavedGame::briefWiFiPlayers() const {
     sendToAll(Commands::START_RESPONSE, resumedStart());
     game.broadcasts.sendStandings();
     game.broadcasts.sendPlayOptions(currentID());
+    game.turn.switchOffImmunities();
     sendToAll(Commands::CURRENT_PLR_TURN_RESPONSE, game.broadcasts.currentPlayer(!current().rolled));
     game.answerTimer.startTurn(0);
     if (!current().rolled)
