@@ -62,10 +62,15 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
 }
 
-// One text that cannot be read, and one that can but holds a game that cannot go on.
+// One text that cannot be read, and others that can but hold a game that cannot go on: nobody could answer for a
+// second person of a solo game, and nobody could have set such a name.
 TEST_F(Saving, ACorruptSaveIsReportedAndKept) {
     start();
-    for (const std::string text : {R"({"players":[{"id":9)", R"({"players":[],"mapName":"regular"})"}) {
+    const std::string longName(200'000, 'x');
+    for (const std::string& text :
+         {std::string(R"({"players":[{"id":9)"), std::string(R"({"players":[],"mapName":"regular"})"),
+          std::string(R"({"players":[{"id":9},{"id":10},{"id":-1}],"places":[-1,10,9],"currentPlayerID":10})"),
+          R"({"players":[{"id":9,"nickname":")" + longName + R"("},{"id":-1}],"places":[-1,9],"currentPlayerID":9})"}) {
         preferences.setString("savedGame1", text);
         resume();
         EXPECT_EQ(dialogText(), "Saved game is corrupt") << text;

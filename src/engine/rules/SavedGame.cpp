@@ -111,7 +111,7 @@ void SavedGame::load(const GameState& state) {
 }
 
 void SavedGame::restoreGame(const GameState& state) {
-    state.validate();
+    state.validate(game.options.isBluetooth ? GameState::Seating::Open : GameState::Seating::Solo);
     load(state);
     log("[INFO] restoreGame() PLRS: ", printPlayers(game.roster), " selfID: ", game.selfID,
         " self: ", print(*game.roster.find(game.selfID)), " places: ", printPlaces(game.turn.places()),
