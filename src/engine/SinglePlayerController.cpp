@@ -50,6 +50,11 @@ Phase SinglePlayerController::phase() const {
     return m_game->prompt.phase();
 }
 
+bool SinglePlayerController::isDecided() const {
+    const auto guard = lock();
+    return m_game->ending.isDecided();
+}
+
 GameState SinglePlayerController::snapshot() const {
     const auto guard = lock();
     return m_game->savedGame.snapshot();

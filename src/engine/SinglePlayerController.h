@@ -35,6 +35,8 @@ public:
     void leave();
 
     Phase phase() const;
+    /// From the moment that the game is won, though its table may still be on its way, and also after `leave`.
+    bool isDecided() const;
     /// A copy of the game as it would be saved, at any stage.
     GameState snapshot() const;
     /// Shows the live game under the lock, to tools for which a snapshot at every step is too slow.

@@ -62,6 +62,21 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
 }
 
+// A target is reached while the final table is still on its way to the board: the game is over all the same.
+TEST_F(Saving, AGameWonOnATargetCannotBeResumedThoughItWasLeftBeforeItsTableShowed) {
+    start();
+    openBoard({{"preboughtLands", "true"}, {"capitalWin", "2600"}});
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+    const auto engine = [this] { return controller<QuorbelScene>().engine(); };
+    preferences.setString("savedGame1", engine()->save());
+    player.play([&] { return engine()->phase() == Varlo::Server::Phase::Over; });
+    ASSERT_FALSE(board().table.gameOver);
+    press(Key::Escape);
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    EXPECT_EQ(preferences.getString("savedGame1"), "");
+}
+
 // One text that cannot be read, and others that can but hold a game that cannot go on: nobody could answer for a
 // second person of a solo game, and nobody could have set such a name.
 TEST_F(Saving, ACorruptSaveIsReportedAndKept) {

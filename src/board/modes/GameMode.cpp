@@ -6,8 +6,10 @@
 
 GameMode::Saving GameMode::saveGame() const {
     const std::string key = savedGameKey();
-    const std::string text = engine() && !board.table.gameOver ? engine()->save() : "";
-    if (key.empty() || (text.empty() && !board.table.gameOver))
+    // The engine may have decided the game before the board has heard of it.
+    const bool isOver = board.table.gameOver || (engine() && engine()->isDecided());
+    const std::string text = engine() && !isOver ? engine()->save() : "";
+    if (key.empty() || (text.empty() && !isOver))
         return Saving::NothingToSave;
 
     Platform::Preferences& preferences = Platform::preferences();
