@@ -16,8 +16,8 @@ constexpr std::size_t LONGEST_NICKNAME = 40;
 
 /// The saved game. It is a stored format: old texts must stay readable, and a key they lack keeps its default.
 struct GameState {
-    /// Who may sit at the resumed game. Only a Wi-Fi host's game has people beside the device's owner, outside
-    /// pass-and-play; a solo game has robots alone.
+    /// Who may sit at the resumed game: a solo game seats the device's owner among robots, a Wi-Fi host's seats its
+    /// guests too. A pass-and-play save says so itself.
     enum class Seating { Open, Solo };
 
     std::vector<ServerPlayer> players;

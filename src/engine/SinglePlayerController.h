@@ -35,7 +35,7 @@ public:
     void leave();
 
     Phase phase() const;
-    /// From the moment that the game is won, though its table may still be on its way, and also after `leave`.
+    /// From the moment that the game is won, while its final table may still be on its way. `leave` leaves it as it is.
     bool isDecided() const;
     /// A copy of the game as it would be saved, at any stage.
     GameState snapshot() const;

@@ -25,7 +25,8 @@ bool Auction::isAsked(int playerID, int cell) const {
            (game.prompt.awaits(playerID, Phase::Purchase) || game.prompt.awaits(playerID, Phase::Auction));
 }
 
-// The device is with the offered player until it answers, and whoever it passes to next must still hear of that.
+// The device is with the offered player. A sale that moved on would hand it to somebody else, and the offer would
+// never be answered.
 bool Auction::isHeldUpByOffer() const {
     return game.trade.offer().has_value();
 }
