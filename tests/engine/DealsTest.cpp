@@ -229,7 +229,14 @@ TEST(Auction, WaitsForThePendingOffer) {
     auction.seat(ANN).placeIndex = 7;
     auction.begin();
 
-    for (Table* t : {&purchase, &auction}) {
+    Table card;
+    card.setup.strategyCards = true;
+    card.seat(ANN).strategyCards = {"grey_auction"};
+    card.begin();
+    card.send(ANN, TradeOfferRequestCmd(CY, 0, 0, {}, {}));
+    card.send(ANN, PlayStrategyCardRequestCmd("grey_auction", 7));
+
+    for (Table* t : {&purchase, &auction, &card}) {
         const int awaitedID = t->state().currentBidderID != 0 ? BOB : ANN;
         EXPECT_EQ(t->deviceHolder, CY);
         const GameState before = t->state();

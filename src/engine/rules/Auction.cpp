@@ -113,10 +113,11 @@ void Auction::placeBid(int bidderID, int amount, bool isFirstBid) {
               PlayerBidCmd(m_biddingForLandID, amount, bidderID, m_currentBidderID, isFirstBid));
 }
 
+// An offered player keeps the device until its answer, which hands the device on.
 void Auction::callOn(int bidderID) {
     m_currentBidderID = bidderID;
     game.answerTimer.startBid();
-    if (game.options.isPassToPlayer) {
+    if (game.options.isPassToPlayer && !isHeldUpByOffer()) {
         handDeviceTo(bidderID);
         game.broadcasts.sendPlayOptions(bidderID);
     }
