@@ -60,7 +60,7 @@ ServerProperty& rowOf(GameState& game, std::string_view id) {
     return *std::ranges::find(game.properties, id, &ServerProperty::id);
 }
 
-/// Goes bankrupt as the rules have it, and the ruin is complete.
+/// Takes the player out as a bankruptcy does.
 void ruin(GameState& game, int id) {
     PlrData& data = std::ranges::find(game.players, id, &ServerPlayer::id)->customData;
     data.bancrpted = true;
@@ -101,6 +101,7 @@ TEST(SavedGame, ADamagedOneIsUnreadable) {
         [](GameState& g) { g.bidOrder.clear(); },
         [](GameState& g) { g.currentPlayerOffer = {ANN, CY, 0, 0, {99}, {}}; },
         [](GameState& g) { g.robotFinishTurnPending = {-77}; },
+        // Teams that neighbours never form.
         [](GameState& g) { g.players[2].customData.teamID = 1; },
         [](GameState& g) {
             for (ServerPlayer& player : g.players)
