@@ -2,6 +2,8 @@
 
 #include "engine/Board.h"
 #include "engine/Lists.h"
+#include "engine/SinglePlayerServer.h"
+#include "platform/core/Utf8.h"
 #include "protocol/WrapSerializer.h"
 
 namespace Varlo::Server {
@@ -45,21 +47,47 @@ bool matchesTable(const ServerProperty& row, const ServerProperty& printed) {
            agrees(&ServerProperty::hotelCost);
 }
 
+int teamOf(const ServerPlayer& player) {
+    return player.customData.teamID;
+}
+
+/// No teams, or those that neighbours form.
+bool isTeamLayout(const std::vector<ServerPlayer>& players) {
+    Roster formed;
+    formed.seat(players);
+    for (ServerPlayer& player : formed)
+        player.customData.teamID = 0;
+    const auto hasTeamsOf = [&](const Roster& roster) {
+        return std::ranges::equal(players, roster, {}, teamOf, teamOf);
+    };
+    if (hasTeamsOf(formed))
+        return true;
+    formed.formTeams(0);
+    return hasTeamsOf(formed);
+}
+
 class Validator {
 public:
     Validator(const GameState& game, const Board& board) : m_game(game), m_board(board) {}
 
-    void checkRoster() const {
+    void checkRoster(GameState::Seating seating) const {
         std::vector<int> ids;
         for (const ServerPlayer& player : m_game.players) {
             ids.push_back(player.id);
             checkPlayer(player.customData);
             require(player.customData.bancrpted != isInPlay(player.id), "bankruptcies");
+            require(!player.customData.bancrpted || contains(m_game.gameOverOrder, player.id), "bankruptcies");
+            require(Platform::Utf8::length(player.nickname) <= LONGEST_NICKNAME, "nickname");
         }
         require(within(static_cast<int>(ids.size()), MIN_PLAYERS, MAX_PLAYERS), "number of players");
         require(allDifferent(ids) && !contains(ids, 0), "player ids");
+        require(isTeamLayout(m_game.players), "teams");
         require(m_game.selfID == 0 || isSeated(m_game.selfID), "selfID");
         require(within(m_game.numRobots, 0, MAX_PLAYERS), "numRobots");
+        // Nobody else could answer for a person of a solo game.
+        const auto isOwnerOrRobot = [](int id) { return id == SinglePlayerServer::PLAYER_ID || isRobot(id); };
+        if (seating == GameState::Seating::Solo && !m_game.isPassToPlayer)
+            require(std::ranges::all_of(ids, isOwnerOrRobot), "players");
     }
 
     void checkTurn() const {
@@ -89,7 +117,7 @@ public:
             const ServerProperty& row = m_game.properties[i];
             require(matchesTable(row, propertyTable()[i]), "property rows");
             require(within(row.numHouses, 0, row.hasHotel ? 0 : MAX_HOUSES), "houses");
-            require(row.level() == 0 || propertyTable()[i].isLand(), "houses");
+            require(row.level() == 0 || (propertyTable()[i].isLand() && !row.isMortaged), "houses");
             if (row.ownerID == BANK)
                 require(row.level() == 0 && !row.isMortaged, "bank properties");
             else
@@ -114,7 +142,8 @@ public:
         require(lot && lot->ownerID == BANK, "biddingForLandID");
         require(m_game.bidOrder.size() >= 2 && allDifferent(m_game.bidOrder), "bidOrder");
         require(std::ranges::all_of(m_game.bidOrder, [&](int id) { return isInPlay(id); }), "bidOrder");
-        require(contains(m_game.bidOrder, m_game.currentBidderID) && isInPlay(m_game.highestBidderID), "bidders");
+        require(contains(m_game.bidOrder, m_game.currentBidderID) && contains(m_game.bidOrder, m_game.highestBidderID),
+                "bidders");
     }
 
     void checkOffer() const {
@@ -159,10 +188,10 @@ private:
 
 } // namespace
 
-GameState GameState::read(std::string_view text) {
+GameState GameState::read(std::string_view text, Seating seating) {
     try {
         const auto game = WrapSerializer::DeserializeObject<GameState>(text);
-        game.validate();
+        game.validate(seating);
         return game;
     } catch (const JsonError& error) {
         throw UnreadableSave(error.what());
@@ -173,11 +202,11 @@ std::string GameState::write() const {
     return WrapSerializer::Serialize(*this);
 }
 
-void GameState::validate() const {
+void GameState::validate(Seating seating) const {
     const Board* board = Board::find(mapName);
     require(board != nullptr, "mapName");
     const Validator validator(*this, *board);
-    validator.checkRoster();
+    validator.checkRoster(seating);
     validator.checkTurn();
     validator.checkMoney();
     validator.checkProperties();

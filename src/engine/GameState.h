@@ -11,8 +11,15 @@ struct UnreadableSave : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// No set-up or device gives a player a longer name, in characters.
+constexpr std::size_t LONGEST_NICKNAME = 40;
+
 /// The saved game. It is a stored format: old texts must stay readable, and a key they lack keeps its default.
 struct GameState {
+    /// Who may sit at the resumed game: a solo game seats the device's owner among robots, a Wi-Fi host's seats its
+    /// guests too. A pass-and-play save says so itself.
+    enum class Seating { Open, Solo };
+
     std::vector<ServerPlayer> players;
     /// Who holds the device.
     int selfID = 0;
@@ -61,10 +68,10 @@ struct GameState {
     int olympicsLandID = 0;
 
     /// The game in the text, fit to be restored. Throws UnreadableSave, saying what is wrong.
-    static GameState read(std::string_view text);
+    static GameState read(std::string_view text, Seating seating = Seating::Open);
     std::string write() const;
     /// Throws UnreadableSave unless the game can be played on.
-    void validate() const;
+    void validate(Seating seating = Seating::Open) const;
 
     /// Null for an id that the roster lacks.
     const ServerPlayer* player(int id) const;

@@ -37,7 +37,7 @@ public:
     void settleShownOutcome();
 
     Phase phase() const;
-    /// True once somebody has won, also when the game was left as it was decided.
+    /// From the moment that the game is won, while its final table may still be on its way. `leave` leaves it as it is.
     bool isDecided() const;
     /// A copy of the game as it would be saved, at any stage.
     GameState snapshot() const;

@@ -191,10 +191,30 @@ TEST_F(Saving, TheTutorialNeitherWritesNorPromisesASave) {
     EXPECT_FALSE(preferences.has("savedGame1"));
 }
 
-// One text that cannot be read, and one that can but holds a game that cannot go on.
+// A target is reached while the final table is still on its way to the board: the game is over all the same.
+TEST_F(Saving, AGameWonOnATargetCannotBeResumedThoughItWasLeftBeforeItsTableShowed) {
+    start();
+    openBoard({{"preboughtLands", "true"}, {"capitalWin", "2600"}});
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+    const auto engine = [this] { return controller<QuorbelScene>().engine(); };
+    preferences.setString("savedGame1", engine()->save());
+    player.play([&] { return engine()->phase() == Varlo::Server::Phase::Over; });
+    ASSERT_FALSE(board().table.gameOver);
+    press(Key::Escape);
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    EXPECT_EQ(preferences.getString("savedGame1"), "");
+}
+
+// One text that cannot be read, and others that can but hold a game that cannot go on: nobody could answer for a
+// second person of a solo game, and nobody could have set such a name.
 TEST_F(Saving, ACorruptSaveIsReportedAndKept) {
     start();
-    for (const std::string text : {R"({"players":[{"id":9)", R"({"players":[],"mapName":"regular"})"}) {
+    const std::string longName(200'000, 'x');
+    for (const std::string& text :
+         {std::string(R"({"players":[{"id":9)"), std::string(R"({"players":[],"mapName":"regular"})"),
+          std::string(R"({"players":[{"id":9},{"id":10},{"id":-1}],"places":[-1,10,9],"currentPlayerID":10})"),
+          R"({"players":[{"id":9,"nickname":")" + longName + R"("},{"id":-1}],"places":[-1,9],"currentPlayerID":9})"}) {
         preferences.setString("savedGame1", text);
         resume();
         EXPECT_EQ(dialogText(), "Saved game is corrupt") << text;

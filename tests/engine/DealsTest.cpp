@@ -170,11 +170,13 @@ TEST(Auction, GoesRoundTheSeatsUntilOneBidderIsLeft) {
     EXPECT_EQ(t.deviceHolder, BOB);
 }
 
+// Only a request from elsewhere can roll while the device is with the offered player.
 TEST(Trade, MovesMoneyAndLandsAndReopensThePanelItCovered) {
     Table t;
     t.give(ANN, {"train1"});
     t.give(BOB, {"blue2"}, 2);
-    t.landOn(7);
+    t.seat(ANN).placeIndex = 4;
+    t.begin();
     t.send(ANN, TradeOfferRequestCmd(BOB, 100, 30, {5}, {12}));
     EXPECT_EQ(t.deviceHolder, BOB);
     EXPECT_EQ(t.last<OfferCmd>().receive, 100);
@@ -182,6 +184,8 @@ TEST(Trade, MovesMoneyAndLandsAndReopensThePanelItCovered) {
     EXPECT_EQ(t.send(ANN, TradeOfferRequestCmd(CY, 0, 0, {}, {})), 1);
     t.send(CY, TradeAnswerRequestCmd(true));
     EXPECT_EQ(t.count("trade_over"), 0);
+    t.roll({1, 2});
+    t.settle();
 
     t.send(BOB, TradeAnswerRequestCmd(true));
     EXPECT_EQ(t.money(ANN), 1430);
@@ -191,6 +195,58 @@ TEST(Trade, MovesMoneyAndLandsAndReopensThePanelItCovered) {
     EXPECT_THAT(t.last<TradeOverCmd>().offererGive, ElementsAre(5));
     EXPECT_EQ(t.sent.back().name, "buy_auction_please");
     EXPECT_EQ(t.deviceHolder, ANN);
+}
+
+// The for-sale and auction panels leave no way to trade, and a peer may not do what the board cannot.
+TEST(Trade, IsNotOfferedWhileAPurchaseOrABidIsAwaited) {
+    for (const Table::Mode mode : {Table::PASS_AND_PLAY, Table::WIFI}) {
+        Table t({ANN, BOB, CY}, mode);
+        t.landOn(7);
+        EXPECT_EQ(t.send(ANN, TradeOfferRequestCmd(CY, 0, 0, {}, {})), 1);
+        EXPECT_EQ(t.send(ANN, BidLandRequestCmd(10, 7)), 0);
+        EXPECT_EQ(t.send(ANN, TradeOfferRequestCmd(CY, 0, 0, {}, {})), 1);
+        EXPECT_EQ(t.count("offer"), 0);
+        EXPECT_FALSE(t.state().currentPlayerOffer);
+    }
+}
+
+// While an offer waits, the device is with the offered player, and the sale must wait for it too.
+TEST(Auction, WaitsForThePendingOffer) {
+    Table purchase;
+    purchase.seat(ANN).placeIndex = 4;
+    purchase.begin();
+    purchase.send(ANN, TradeOfferRequestCmd(CY, 0, 0, {}, {}));
+    purchase.roll({1, 2});
+    purchase.settle();
+
+    Table auction;
+    auction.setup.currentPlayerOffer = {ANN, CY};
+    auction.setup.biddingForLandID = 7;
+    auction.setup.bidOrder = {ANN, CY, BOB};
+    auction.setup.currentBidderID = BOB;
+    auction.setup.highestBidderID = ANN;
+    auction.setup.bids = {{"land7", 10}};
+    auction.seat(ANN).placeIndex = 7;
+    auction.begin();
+
+    Table card;
+    card.setup.strategyCards = true;
+    card.seat(ANN).strategyCards = {"grey_auction"};
+    card.begin();
+    card.send(ANN, TradeOfferRequestCmd(CY, 0, 0, {}, {}));
+    card.send(ANN, PlayStrategyCardRequestCmd("grey_auction", 7));
+
+    for (Table* t : {&purchase, &auction, &card}) {
+        const int awaitedID = t->state().currentBidderID != 0 ? BOB : ANN;
+        EXPECT_EQ(t->deviceHolder, CY);
+        const GameState before = t->state();
+        EXPECT_EQ(t->send(awaitedID, BidLandRequestCmd(20, 7)), 1);
+        EXPECT_EQ(t->send(awaitedID, GiveLandRequestCmd(7)), 1);
+        EXPECT_TRUE(t->state() == before);
+        t->send(CY, TradeAnswerRequestCmd(false));
+        EXPECT_EQ(t->deviceHolder, awaitedID);
+        EXPECT_EQ(t->send(awaitedID, BidLandRequestCmd(20, 7)), 0);
+    }
 }
 
 TEST(Trade, NeitherARedemptionNorAnAcceptedOfferAsksForMoney) {

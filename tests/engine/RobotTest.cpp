@@ -5,7 +5,7 @@ namespace {
 
 /// The robot has made its move and is about to be asked to end its turn.
 struct RobotsTurn : Table {
-    explicit RobotsTurn(int money, const std::vector<int>& ids = {ROBOT, ANN}) : Table(ids, SOLO) {
+    explicit RobotsTurn(int money, const std::vector<int>& ids = {ROBOT, ANN}, Mode mode = SOLO) : Table(ids, mode) {
         seat(ROBOT).money = money;
         seat(ROBOT).rolled = true;
     }
@@ -62,7 +62,8 @@ TEST(Robot, BuysTheLandItLacksFromAnotherRobot) {
 }
 
 TEST(Robot, MakesOneOfferWaitsForTheAnswerAndDoesNotAskAgain) {
-    RobotsTurn t(1000, {ROBOT, ANN, BOB});
+    // A solo game has one person, and a robot approaches more only on a shared device.
+    RobotsTurn t(1000, {ROBOT, ANN, BOB}, Table::PASS_AND_PLAY);
     t.give(ROBOT, {"train1"});
     t.give(ANN, {"train2"});
     t.give(BOB, {"train3"});

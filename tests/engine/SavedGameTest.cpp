@@ -56,6 +56,25 @@ TEST(SavedGame, RobotsKeepTheirLevels) {
     EXPECT_THAT(SinglePlayerServer::robotLevels, ElementsAre(EASY_ROBOT, MEDIUM_ROBOT));
 }
 
+ServerProperty& rowOf(GameState& game, std::string_view id) {
+    return *std::ranges::find(game.properties, id, &ServerProperty::id);
+}
+
+/// Takes the player out as a bankruptcy does.
+void ruin(GameState& game, int id) {
+    PlrData& data = std::ranges::find(game.players, id, &ServerPlayer::id)->customData;
+    data.bancrpted = true;
+    std::erase(game.places, id);
+    std::erase(game.bidOrder, id);
+    game.gameOverOrder.push_back(id);
+    for (ServerProperty& row : game.properties)
+        if (row.ownerID == id) {
+            row.ownerID = BANK;
+            row.isMortaged = false;
+            row.setLevel(0);
+        }
+}
+
 TEST(SavedGame, ADamagedOneIsUnreadable) {
     void (*const damages[])(GameState&) = {
         [](GameState& g) { g.mapName = "Moon"; },
@@ -82,6 +101,25 @@ TEST(SavedGame, ADamagedOneIsUnreadable) {
         [](GameState& g) { g.bidOrder.clear(); },
         [](GameState& g) { g.currentPlayerOffer = {ANN, CY, 0, 0, {99}, {}}; },
         [](GameState& g) { g.robotFinishTurnPending = {-77}; },
+        // Teams that neighbours never form.
+        [](GameState& g) { g.players[2].customData.teamID = 1; },
+        [](GameState& g) {
+            for (ServerPlayer& player : g.players)
+                player.customData.teamID = 1;
+        },
+        [](GameState& g) {
+            ruin(g, -12);
+            g.players.pop_back();
+            g.gameOverOrder.clear();
+        },
+        [](GameState& g) { rowOf(g, "brown2").isMortaged = true; },
+        [](GameState& g) {
+            ruin(g, BOB);
+            g.gameOverOrder.clear();
+        },
+        [](GameState& g) { std::erase(g.bidOrder, g.highestBidderID); },
+        [](GameState& g) { g.players[1].nickname = std::string(200'000, 'x'); },
+        [](GameState& g) { g.players[1].nickname = std::string(LONGEST_NICKNAME + 1, 'x'); },
     };
     for (const auto& damage : damages) {
         GameState game = GameState::read(storedText());
@@ -90,6 +128,40 @@ TEST(SavedGame, ADamagedOneIsUnreadable) {
     }
     for (const std::string& text : {std::string("null"), std::string("{\"players\":7}"), storedText().substr(0, 900)})
         EXPECT_THROW(GameState::read(text), UnreadableSave) << text;
+}
+
+// What play can lead to, next to the damage above that it cannot.
+TEST(SavedGame, WhatPlayLeavesIsReadable) {
+    void (*const games[])(GameState&) = {
+        [](GameState& g) { ruin(g, BOB); },
+        // A card swaps a prisoner out of jail, and its turns there go with it.
+        [](GameState& g) { g.players[1].customData.jailNumTurnsSkip = 2; },
+        // A built land goes with its houses in a trade, and leaves the rest of its colour behind.
+        [](GameState& g) { rowOf(g, "brown3").ownerID = BOB; },
+        [](GameState& g) {
+            g.players[1].nickname.clear();
+            for (std::size_t i = 0; i < LONGEST_NICKNAME; ++i)
+                g.players[1].nickname += "\u00e9";
+        },
+    };
+    for (const auto& game : games) {
+        GameState changed = GameState::read(storedText());
+        game(changed);
+        EXPECT_NO_THROW(GameState::read(changed.write())) << "game " << &game - games;
+    }
+}
+
+// Only a Wi-Fi host has someone to answer for a second person outside pass-and-play.
+TEST(SavedGame, ASoloOneSeatsTheOwnerAmongRobots) {
+    for (const auto& [ids, isSound] : {std::pair(std::vector{ANN, ROBOT, -2}, true), {{ANN, BOB, ROBOT}, false}}) {
+        const std::string text = Table(ids, Table::SOLO).setup.write();
+        EXPECT_NO_THROW(GameState::read(text, GameState::Seating::Open));
+        if (isSound)
+            EXPECT_NO_THROW(GameState::read(text, GameState::Seating::Solo));
+        else
+            EXPECT_THROW(GameState::read(text, GameState::Seating::Solo), UnreadableSave);
+        EXPECT_NO_THROW(GameState::read(Table(ids).setup.write(), GameState::Seating::Solo));
+    }
 }
 
 TEST(SavedGame, ResumesWithWhatWasAwaitedAndGrantsNoSecondRoll) {
@@ -212,6 +284,22 @@ TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect
     solo.engine->leave();
     EXPECT_TRUE(solo.engine->save().empty());
     EXPECT_TRUE(solo.engine->isDecided());
+}
+
+// A shield lasts until a turn is announced. A Wi-Fi restore announces the saved one to all; a solo one only tells the
+// device where the game stands.
+TEST(SavedGame, AWiFiRestoreSwitchesAShieldOff) {
+    for (const auto& [mode, rent] : {std::pair(Table::WIFI, 550), {Table::SOLO, 0}}) {
+        Table t({ANN, ROBOT}, mode);
+        t.seat(ANN).hasImmunity = t.seat(ANN).immunityActive = true;
+        t.seat(ANN).placeIndex = 4;
+        t.give(ROBOT, {"brown1"}, HOTEL_LEVEL);
+        t.begin();
+        t.roll({1, 2});
+        t.settle();
+        EXPECT_EQ(t.last<PayRentCmd>().rent, rent) << mode;
+        EXPECT_EQ(t.player(ANN).hasImmunity, rent != 0) << mode;
+    }
 }
 
 TEST(SavedGame, ASaveInMidMoveSkipsThatLanding) {

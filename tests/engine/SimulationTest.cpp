@@ -22,6 +22,16 @@ TEST(Simulation, GamesEndWithoutAStallOrAViolation) {
     }
 }
 
+// Each once stalled: an offer went to a player who then lost the device to the bidding.
+TEST(Simulation, TheHostileReplaysEndWithoutAStall) {
+    for (const std::uint64_t seed : {1526559, 1500381, 1501165, 1504771, 1506975, 1519819, 1522638, 1524064, 1533415,
+                                     1537564, 1593495, 1623790, 11009661, 17017812}) {
+        const Sim::Totals totals = Sim::simulate({.seed = seed, .mixed = true, .hostile = true});
+        EXPECT_THAT(totals.failures, testing::IsEmpty()) << seed;
+        EXPECT_EQ(totals.finished, 1) << seed;
+    }
+}
+
 TEST(Simulation, ASeedGivesOneTranscript) {
     const auto transcript = [](std::uint64_t seed) {
         std::ostringstream lines;

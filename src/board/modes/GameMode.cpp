@@ -6,7 +6,7 @@
 
 GameMode::Saving GameMode::saveGame() const {
     const std::string key = savedGameKey();
-    // The engine may have decided the game as it was left, before the board was told.
+    // The engine may have decided the game before the board has heard of it.
     const bool isOver = board.table.gameOver || (engine() && engine()->isDecided());
     const std::string text = engine() && !isOver ? engine()->save() : "";
     if (key.empty() || (text.empty() && !isOver))

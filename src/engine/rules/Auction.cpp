@@ -25,6 +25,12 @@ bool Auction::isAsked(int playerID, int cell) const {
            (game.prompt.awaits(playerID, Phase::Purchase) || game.prompt.awaits(playerID, Phase::Auction));
 }
 
+// The device is with the offered player. A sale that moved on would hand it to somebody else, and the offer would
+// never be answered.
+bool Auction::isHeldUpByOffer() const {
+    return game.trade.offer().has_value();
+}
+
 Rule::Code Auction::checkBuy(int senderID) const {
     const Property* land = game.estate.at(current().placeIndex);
     if (!isTurnOf(senderID) || !land)
@@ -64,7 +70,9 @@ Rule::Code Auction::checkBid(int senderID, int cell, int bidPrice) const {
         log("[INVALID BID]:NOT_YOUR_TURN: CURR: ", m_currentBidderID, " YOU:", senderID);
         return ERRCODE_NOT_YOUR_TURN;
     }
-    return bidPrice < 0 ? ERRCODE_INVALID_BID : ACCEPTED;
+    if (bidPrice < 0)
+        return ERRCODE_INVALID_BID;
+    return isHeldUpByOffer() ? ERRCODE_NOT_YOUR_TURN : ACCEPTED;
 }
 
 void Auction::onBid(int senderID, const BidLandRequestCmd& request) {
@@ -105,10 +113,11 @@ void Auction::placeBid(int bidderID, int amount, bool isFirstBid) {
               PlayerBidCmd(m_biddingForLandID, amount, bidderID, m_currentBidderID, isFirstBid));
 }
 
+// An offered player keeps the device until its answer, which hands the device on.
 void Auction::callOn(int bidderID) {
     m_currentBidderID = bidderID;
     game.answerTimer.startBid();
-    if (game.options.isPassToPlayer) {
+    if (game.options.isPassToPlayer && !isHeldUpByOffer()) {
         handDeviceTo(bidderID);
         game.broadcasts.sendPlayOptions(bidderID);
     }
@@ -124,7 +133,7 @@ Rule::Code Auction::checkGive(int senderID, int cell) const {
         log("AUCTION: GIVE PROBLEM - ERRCODE_LAND_OWNED");
         return ERRCODE_LAND_OWNED;
     }
-    return isAsked(senderID, cell) ? ACCEPTED : ERRCODE_NOT_YOUR_TURN;
+    return isAsked(senderID, cell) && !isHeldUpByOffer() ? ACCEPTED : ERRCODE_NOT_YOUR_TURN;
 }
 
 void Auction::onGive(int senderID, const GiveLandRequestCmd& request) {

@@ -38,6 +38,7 @@ public:
 
 private:
     bool isAsked(int playerID, int cell) const;
+    bool isHeldUpByOffer() const;
     Code checkBuy(int senderID) const;
     Code checkBid(int senderID, int cell, int bidPrice) const;
     Code checkGive(int senderID, int cell) const;

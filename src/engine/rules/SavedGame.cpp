@@ -116,7 +116,7 @@ void SavedGame::load(const GameState& state) {
 }
 
 void SavedGame::restoreGame(const GameState& state) {
-    state.validate();
+    state.validate(game.options.isBluetooth ? GameState::Seating::Open : GameState::Seating::Solo);
     load(state);
     log("[INFO] restoreGame() PLRS: ", printPlayers(game.roster), " selfID: ", game.selfID,
         " self: ", print(*game.roster.find(game.selfID)), " places: ", printPlaces(game.turn.places()),
@@ -134,10 +134,12 @@ void SavedGame::restoreGame(const GameState& state) {
             sendMarks(player.id);
 }
 
+// The turn is announced as at its start, though the roll and the finish stay as they were.
 void SavedGame::briefWiFiPlayers() const {
     sendToAll(Commands::START_RESPONSE, resumedStart());
     game.broadcasts.sendStandings();
     game.broadcasts.sendPlayOptions(currentID());
+    game.turn.switchOffImmunities();
     sendToAll(Commands::CURRENT_PLR_TURN_RESPONSE, game.broadcasts.currentPlayer(!current().rolled));
     game.answerTimer.startTurn(0);
     if (!current().rolled)

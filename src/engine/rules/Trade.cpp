@@ -25,13 +25,18 @@ bool Trade::canGive(int playerID, const std::vector<int>& cells) const {
     });
 }
 
+// The for-sale and auction panels leave no way to trade, and what the board cannot send, a peer may not either.
+bool Trade::isSaleAwaited() const {
+    return game.prompt.is(Phase::Purchase) || game.prompt.is(Phase::Auction);
+}
+
 Rule::Code Trade::checkOffer(const CurrentPlayerOffer& offer) const {
     const auto cannotPay = [this](int playerID, int sum) { return sum > 0 && data(playerID).money < sum; };
     if (!isTurnOf(offer.fromPlayer))
         return ERRCODE_NOT_YOUR_TURN;
     if (cannotPay(offer.fromPlayer, offer.receive) || cannotPay(offer.toPlayer, offer.pay))
         return ERRCODE_NOT_ENOUGH_MONEY;
-    if (!isValidParty(offer) || m_offer)
+    if (!isValidParty(offer) || m_offer || isSaleAwaited())
         return ERRCODE_NOT_YOUR_TURN;
     if (offer.pay < 0 || offer.receive < 0)
         return ERRCODE_NOT_ENOUGH_MONEY;

@@ -26,6 +26,7 @@ public:
 private:
     Code checkOffer(const CurrentPlayerOffer& offer) const;
     bool isValidParty(const CurrentPlayerOffer& offer) const;
+    bool isSaleAwaited() const;
     bool canGive(int playerID, const std::vector<int>& cells) const;
     OfferCmd offerCommand() const;
     void resumeTurn(const CurrentPlayerOffer& answered, bool accepted);

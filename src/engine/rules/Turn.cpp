@@ -31,9 +31,13 @@ void Turn::remove(int playerID) {
     std::erase(m_places, playerID);
 }
 
-void Turn::sendCurrentPlayer(int delay, bool sendStrategyCardsToo) {
+void Turn::switchOffImmunities() const {
     for (ServerPlayer& player : game.roster)
         player.customData.immunityActive = false;
+}
+
+void Turn::sendCurrentPlayer(int delay, bool sendStrategyCardsToo) {
+    switchOffImmunities();
     log("[INFO] sending current player:", m_currentPlayerID, " after delay:", delay);
     PlrData& player = current();
     player.rolled = player.canFinish = player.traveled = player.finishSuccess = false;

@@ -21,6 +21,8 @@ public:
 
     /// Gives the current player a roll.
     void sendCurrentPlayer(int delay, bool sendStrategyCardsToo);
+    /// A shield lasts until a turn is announced.
+    void switchOffImmunities() const;
     /// The current player has used its roll, on the dice or on a strategy card.
     void spendRoll();
     /// Follows every landing, card and special action, once `delay` has let its animations play: the player moves on,
