@@ -70,10 +70,7 @@ public:
         m_store.setString("savedGame1", "the earlier game");
         m_store.flush();
     }
-    ~FailingDisk() {
-        heal();
-        fs::remove_all(m_folder);
-    }
+    ~FailingDisk() { heal(); }
 
     void fail(Fault fault) {
         if (fault == Fault::Full) {
@@ -99,11 +96,17 @@ public:
         }
         m_fault.reset();
     }
-    std::string saved() const { return Platform::Preferences(m_folder / "preferences").getString("savedGame1"); }
+    std::string saved() const { return Platform::Preferences(m_folder.path / "preferences").getString("savedGame1"); }
 
 private:
-    const fs::path m_folder = fs::temp_directory_path() / ("varlo-disk-" + std::to_string(getpid()));
-    Platform::Preferences m_store{m_folder / "preferences"};
+    // Removed after the store, whose last flush would otherwise make it again.
+    struct Folder {
+        ~Folder() { fs::remove_all(path); }
+        operator const fs::path&() const { return path; }
+        fs::path path;
+    };
+    const Folder m_folder{fs::temp_directory_path() / ("varlo-disk-" + std::to_string(getpid()))};
+    Platform::Preferences m_store{m_folder.path / "preferences"};
     Platform::ScopedService<Platform::Preferences> m_installed{m_store};
     std::optional<Fault> m_fault;
     rlimit m_limit{};
