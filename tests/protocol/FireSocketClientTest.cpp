@@ -235,7 +235,8 @@ TEST_F(Connection, AConnectionThatIsNotSteppedNeverClosesOrConnectsAgainByItself
     };
     const auto watcher = [&] {
         return std::make_unique<FireSocketClient>(
-            server->HOST, port, FireSocketClient::Callbacks{record("connected"), record("closed"), record("failed")});
+            LoopbackServer::HOST, port,
+            FireSocketClient::Callbacks{record("connected"), record("closed"), record("failed")});
     };
     const auto connect = [&](FireSocketClient& client) {
         client.ConnectInBackground();
