@@ -48,6 +48,9 @@ void VarloBehaviour::VarloUpdate() {
         ModelLocator::clearBanner();
     if (const auto server = model.connection.get())
         server->update();
+    // The watch connection is only carried through the connect its owner began: it never closes or reconnects here.
+    if (const auto watch = model.watchConnection)
+        watch->updateConnect();
     // A dialog opened now would be lost with the scene, so notices wait for the next one.
     if (Ui::Stage::current().isChangingScene())
         return;

@@ -45,12 +45,17 @@ struct HandledConnection {
 void WatchConnection::open(bool forTelevision) {
     const auto handled = std::make_shared<HandledConnection>(forTelevision);
     ModelLocator::getInstance().watchConnection = {handled, &handled->client};
-    handled->client.Connect();
+    handled->client.ConnectInBackground();
 }
 
 void WatchConnection::end() {
     if (const auto connection = std::exchange(ModelLocator::getInstance().watchConnection, nullptr))
         connection->Disconnect(false, false);
+}
+
+bool WatchConnection::isConnecting() {
+    const auto& connection = ModelLocator::getInstance().watchConnection;
+    return connection && connection->isConnecting();
 }
 
 bool WatchConnection::isConnected() {

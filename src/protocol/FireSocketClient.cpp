@@ -176,7 +176,7 @@ void FireSocketClient::setHost(std::string host) {
     m_session->setHost(std::move(host));
 }
 
-// These three work on a copy of the pointer, because a callback may destroy the client.
+// Those that may run a callback work on a copy of the pointer, because a callback may destroy the client.
 bool FireSocketClient::Connect() {
     return std::shared_ptr(m_session)->Connect();
 }
@@ -191,6 +191,14 @@ void FireSocketClient::Disconnect(bool isReconnect, bool useUpdateDisconnect) {
 
 void FireSocketClient::update() {
     std::shared_ptr(m_session)->update();
+}
+
+void FireSocketClient::updateConnect() {
+    std::shared_ptr(m_session)->updateConnect();
+}
+
+bool FireSocketClient::isConnecting() const {
+    return m_session->isConnecting();
 }
 
 bool FireSocketClient::isConnected() const {

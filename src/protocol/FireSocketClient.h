@@ -41,6 +41,10 @@ public:
     void Disconnect(bool isReconnect, bool useUpdateDisconnect);
     /// The step of each frame: carries out a pending close or reconnect.
     void update();
+    /// For a connection that no frame steps: carries on after ConnectInBackground once the connect has been made or
+    /// given up, and does nothing else, so that it never closes or reconnects by itself.
+    void updateConnect();
+    bool isConnecting() const;
     bool isConnected() const;
 
     /// What is sent while there is no connection is dropped.

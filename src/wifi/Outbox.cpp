@@ -48,4 +48,10 @@ void Outbox::flush(const std::function<void(const std::string&)>& emit) {
     }
 }
 
+void Outbox::flushAll(const std::function<void(const std::string&)>& emit) {
+    for (const SendQueueItem& item : sendQueue)
+        emit(item.data);
+    sendQueue.clear();
+}
+
 } // namespace Varlo::server

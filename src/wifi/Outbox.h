@@ -25,6 +25,8 @@ public:
     void acknowledge(const std::string& queueID);
     /// Sends and resends what is due.
     void flush(const std::function<void(const std::string& data)>& emit);
+    /// Sends everything still waiting once, in order, and forgets it: for a session that ends now.
+    void flushAll(const std::function<void(const std::string& data)>& emit);
     void clear() { sendQueue.clear(); }
 
 private:

@@ -156,9 +156,13 @@ void WiFiHost::update() {
     }
 }
 
-void WiFiHost::abort(std::string_view reason) const {
-    for (const Guest& guest : clientDevices)
-        m_transport.EmitToClient(joinFields({"game_aborted_by_host", reason}), guest.device.connection);
+void WiFiHost::abort(std::string_view reason) {
+    const std::lock_guard lock(m_mutex);
+    for (Guest& guest : clientDevices) {
+        const Platform::Endpoint& connection = guest.device.connection;
+        guest.outbox.flushAll([&](const std::string& data) { m_transport.EmitToClient(data, connection); });
+        m_transport.EmitToClient(joinFields({"game_aborted_by_host", reason}), connection);
+    }
 }
 
 std::vector<BTDevice> WiFiHost::guests() const {

@@ -28,7 +28,8 @@ public:
     void closeLobby() { m_stage = std::max(m_stage, Stage::Closed); }
     /// Calls the guests to the board, until each has answered.
     void announceGame(const std::string& gameType);
-    void abort(std::string_view reason) const;
+    /// What each guest is still owed goes first, so that none is told of the abort and not of the end before it.
+    void abort(std::string_view reason);
 
     void sendTo(int clientID, std::string_view name, Server::MessagePtr message) override;
     void sendToParticipants(std::string_view name, Server::MessagePtr message) override;

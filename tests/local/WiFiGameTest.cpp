@@ -164,6 +164,35 @@ TEST(WiFiGame, AGuestThatIsKilledRejoins) {
     expectOneEnding({{hostOneGame}, {joinOneGame(100)}, {dies, joinOneGame(200)}});
 }
 
+// The host's player leaves as soon as the table shows, while the guests' last commands may still be on their way.
+TEST(WiFiGame, GuestsShowTheResultWhenTheHostLeavesAtOnceAfterTheEnd) {
+    const auto hostAndLeave = [](Game& game) {
+        game.start();
+        ModelLocator::getInstance().gameType = "FancyBoard";
+        host(game, "StartButton");
+        Support::ScriptedPlayer(game, 2).play();
+        require(game.waitUntil([&] { return game.find("GameOverPanel").isShown(); }), "no table on the host");
+        leaveFinishedGame(game);
+        return std::string("left");
+    };
+    const auto joinAndSee = [](int playerID) {
+        return [=](Game& game) {
+            const Watch watch;
+            game.start();
+            join(game, playerID);
+            const auto isTold = [&] { return game.dialogText().starts_with("The room host"); };
+            Support::ScriptedPlayer(game, 2).play(isTold);
+            std::ignore = game.waitUntil([&] { return watch.aborts > 0 && game.find("GameOverPanel").isShown(); }, 20);
+            game.wait(5);
+            return std::string(game.find("GameOverPanel").isShown() ? "table" : "no table") + "|" + game.dialogText();
+        };
+    };
+    const auto reports = BridgedNetwork::run({{hostAndLeave}, {joinAndSee(100)}, {joinAndSee(200)}}, false);
+    if (!reports)
+        GTEST_SKIP() << "this user may not make network namespaces";
+    EXPECT_THAT(*reports, ElementsAre("left", "table|", "table|"));
+}
+
 TEST(WiFiGame, TheHostLeavesAndResumesWithTheSameGuests) {
     const auto hostTwice = [=](Game& game) {
         const Watch watch;

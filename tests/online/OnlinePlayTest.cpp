@@ -232,10 +232,31 @@ TEST_F(OnlinePlay, ATelevisionSaysWhyItCannotWatch) {
 
     Config::PLX_HOST = "nowhere.invalid";
     open("CastScene");
-    wait(1);
+    ASSERT_TRUE(waitForNetwork([this] { return !dialogText().empty(); }));
     EXPECT_THAT(dialogText(), HasSubstr("Connection failed"));
     answer(0);
     EXPECT_EQ(scene().name(), "InitScene");
+}
+
+TEST_F(OnlinePlay, ATelevisionGoesOnWhileTheServerLeavesItsConnectUnanswered) {
+    // With no room in its queue, the server lets the next connect wait for an answer.
+    Support::LoopbackServer busy(0, 0);
+    const auto filler = Platform::TcpSocket::connect(busy.HOST, busy.port(), std::chrono::seconds(1));
+    ASSERT_TRUE(filler);
+    Config::PLX_HOST = busy.HOST;
+    Config::GAME_PORT = busy.port();
+    open("CastScene");
+    wait(10);
+    EXPECT_TRUE(find("ConnectCanvas").isShown());
+    EXPECT_FALSE(find("WatchPanel").isShown());
+    EXPECT_EQ(dialogText(), "");
+
+    // The same connect gets through once there is room, and nothing else follows it.
+    ASSERT_TRUE(busy.accept());
+    ASSERT_TRUE(waitForNetwork([this] { return find("WatchPanel").isShown(); }));
+    EXPECT_FALSE(find("ConnectCanvas").isShown());
+    ASSERT_TRUE(busy.accept());
+    EXPECT_FALSE(busy.accept(std::chrono::milliseconds(100)));
 }
 
 TEST_F(OnlinePlay, ALoginWithSomebodyElsesTokenIsTurnedAway) {

@@ -228,6 +228,46 @@ TEST_F(Connection, FramesGoOnWhileTheServerLeavesAConnectUnanswered) {
     expectQuiet();
 }
 
+// As the watch connection is: only carried through the connects that its owner begins.
+TEST_F(Connection, AConnectionThatIsNotSteppedNeverClosesOrConnectsAgainByItself) {
+    const auto record = [this](std::string name) {
+        return [this, name](bool isReconnect) { events.Add(name + (isReconnect ? " again" : "")); };
+    };
+    const auto watcher = [&] {
+        return std::make_unique<FireSocketClient>(
+            LoopbackServer::HOST, port,
+            FireSocketClient::Callbacks{record("connected"), record("closed"), record("failed")});
+    };
+    const auto connect = [&](FireSocketClient& client) {
+        client.ConnectInBackground();
+        const bool ended = eventually([&] {
+            client.updateConnect();
+            return !client.isConnecting();
+        });
+        return ended && events.Count() == 1 ? *events.TakeFirst() : "no single event";
+    };
+    const auto passQuietly = [&](FireSocketClient& client) {
+        for (int step = 0; step < 10; ++step) {
+            clock.advance(1s);
+            client.updateConnect();
+        }
+        EXPECT_EQ(events.Count(), 0U);
+        EXPECT_FALSE(server->accept(100ms));
+    };
+
+    const auto lost = watcher();
+    EXPECT_EQ(connect(*lost), "connected");
+    FramePeer(server->accept()).close();
+    ASSERT_TRUE(eventually([&] { return !lost->isConnected(); }));
+    passQuietly(*lost);
+
+    server.reset();
+    const auto failed = watcher();
+    EXPECT_EQ(connect(*failed), "failed again");
+    server.emplace(port);
+    passQuietly(*failed);
+}
+
 TEST_F(Connection, AFinalDisconnectCallsOffTheReconnect) {
     peer->close();
     expectLoss();

@@ -169,6 +169,19 @@ TEST_F(Session, ACommandIsSentThreeTimesAndHoldsTheNextBack) {
     EXPECT_THAT(drain(stranger), ElementsAre(wheel, wheel, wheel, StartsWith(Commands::SHOOT_PLEASE)));
 }
 
+// The host's player may leave while commands still wait for the guest's acknowledgements.
+TEST_F(Session, WhatTheHostStillOwesAGuestArrivesBeforeItsAbort) {
+    startGame();
+    host.wifi.host()->sendToParticipants(Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    host.wifi.host()->sendToParticipants(Commands::SHOOT_PLEASE, share(ShootPleaseCmd()));
+    host.wifi.host()->sendToParticipants(Commands::GAME_OVER_RESPONSE, share(GameOverCmd()));
+    run(20ms);
+    host.wifi.destroy(false);
+    run(1s);
+    EXPECT_THAT(guest.take(),
+                ElementsAre(Commands::WHEEL_PLEASE, Commands::SHOOT_PLEASE, Commands::GAME_OVER_RESPONSE, "aborted"));
+}
+
 TEST_F(Session, AGuestThatFallsFarBehindLosesItsOldestCommands) {
     openLobby();
     join(stranger, 2);

@@ -31,6 +31,13 @@ void OnlineGame::watch() {
         return stopWatching(Texts::get("Connection failed. Please try again"));
     m_handlers.push_back(model.watchConnection->RegisterPacketHandler(
         Commands::GAME, [this](const Packet& packet) { commands.onGameCommand(packet); }));
+    m_asksToWatch = true;
+    if (model.watchConnection->isConnected())
+        askToWatch();
+}
+
+void OnlineGame::askToWatch() {
+    m_asksToWatch = false;
     Ready ready(model.roomID, {});
     ready.roomID = model.roomID;
     model.watchConnection->Send("add_watcher", ready);
@@ -84,8 +91,13 @@ void OnlineGame::onPendingFlags() {
         checkWatching();
 }
 
-// The watch connection is never stepped: a loss leaves it closed, for a new one would come back without "add_watcher".
+// The watch connection is only carried through its connect: a loss leaves it closed, for a new one would come back
+// without "add_watcher".
 void OnlineGame::checkWatching() {
+    if (model.watchConnection->isConnecting())
+        return;
+    if (m_asksToWatch && model.watchConnection->isConnected())
+        askToWatch();
     const bool isLost = !model.watchConnection->isConnected() && !board.table.gameOver && commands.isEmpty();
     const int refusal = BoardMailbox::pendingWatchResult.exchange(0);
     if (refusal == BaseErrorCodes::WATCH_FAIL_NO_ROOM)

@@ -19,6 +19,7 @@ private:
     void watch();
     void onPendingFlags();
     void checkWatching();
+    void askToWatch();
     void stopWatching(const std::string& reason);
     void handleLobbyCommand(const FireSocket::Packets::Packet& packet);
     void onAcceptFriendRequest(bool accept) const;
@@ -31,4 +32,6 @@ private:
     ThreadSafeList<FireSocket::Packets::Packet> _commandsQueueLobby;
     /// Last, so that no handler runs once the rest is being destroyed.
     std::vector<Platform::Subscription> m_handlers;
+    /// "add_watcher" waits for the watch connection's connect.
+    bool m_asksToWatch = false;
 };

@@ -4,22 +4,27 @@
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
 #include "online/WatchConnection.h"
-
-namespace {
-
-// Connecting holds the frame, so the notice gets time to be drawn first.
-constexpr double NOTICE_SECONDS = 0.1;
-
-} // namespace
+#include "platform/ui/Stage.h"
 
 CastScene::CastScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
     onClick("WatchButton", [this] { joinWatchRoom(); });
     on(m_codeField, "accepted", [this] { joinWatchRoom(); });
-    after(NOTICE_SECONDS, [this] { connect(); });
+    connect();
 }
 
 void CastScene::connect() {
     WatchConnection::open(true);
+    m_isConnecting = true;
+}
+
+void CastScene::VarloUpdate() {
+    VarloBehaviour::VarloUpdate();
+    if (m_isConnecting && !WatchConnection::isConnecting() && !Ui::Stage::current().isChangingScene())
+        onConnectEnded();
+}
+
+void CastScene::onConnectEnded() {
+    m_isConnecting = false;
     find("ConnectCanvas").hide();
     if (!WatchConnection::isConnected())
         return popups.ShowPopup(Texts::get("Connection failed. Please try again"), [this](int) { onBackClick(); });
@@ -37,6 +42,7 @@ void CastScene::joinWatchRoom() {
 }
 
 void CastScene::onBackClick() {
+    m_isConnecting = false;
     WatchConnection::end();
     Scenes::Load("InitScene");
 }

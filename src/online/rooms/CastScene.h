@@ -8,9 +8,12 @@ public:
     explicit CastScene(Ui::Node scene);
 
 private:
+    void VarloUpdate() override;
     void connect();
+    void onConnectEnded();
     void joinWatchRoom();
     void onBackClick() override;
 
     Ui::Node m_codeField = find("CodeInputField");
+    bool m_isConnecting = false;
 };

@@ -85,14 +85,34 @@ void CoreClient::update() {
     if (std::exchange(m_pendingDisconnect, false)) {
         lock.unlock();
         DisconnectReal();
-    } else if (m_attempt && m_attempt->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const Socket socket = m_attempt->get();
+    } else if (const std::optional<Socket> socket = takeEndedAttempt()) {
         lock.unlock();
-        finishConnect(socket);
+        finishConnect(*socket);
     } else if (std::exchange(m_pendingReconnect, false)) {
         lock.unlock();
         ConnectInBackground();
     }
+}
+
+void CoreClient::updateConnect() {
+    std::unique_lock lock(m_mutex);
+    if (const std::optional<Socket> socket = takeEndedAttempt()) {
+        lock.unlock();
+        finishConnect(*socket);
+    }
+}
+
+bool CoreClient::isConnecting() const {
+    const std::lock_guard lock(m_mutex);
+    return m_attempt.has_value();
+}
+
+std::optional<CoreClient::Socket> CoreClient::takeEndedAttempt() {
+    if (!m_attempt || m_attempt->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    const Socket socket = m_attempt->get();
+    m_attempt.reset();
+    return socket;
 }
 
 void CoreClient::release() {

@@ -25,6 +25,10 @@ public:
     void ConnectInBackground();
     void Disconnect(bool isReconnect, bool useUpdateDisconnect);
     void update();
+    /// Only the part of update that carries on after a background connect: no close, no reconnect.
+    void updateConnect();
+    /// A background connect is under way.
+    bool isConnecting() const;
     /// Closes for good. No hook starts afterwards.
     void release();
 
@@ -50,6 +54,8 @@ private:
     using Socket = std::shared_ptr<Platform::TcpSocket>;
 
     bool finishConnect(const Socket& socket);
+    /// With the mutex held. The socket of a background connect that has ended, if one has.
+    std::optional<Socket> takeEndedAttempt();
     /// With the mutex held. Gives what kept the thread from starting.
     std::optional<std::string> startListening(const Socket& socket);
     void ListenToServer(const Socket& socket);
