@@ -3,7 +3,9 @@
 #include "foundation/Mailboxes.h"
 #include "protocol/WrapSerializer.h"
 
+#include <cmath>
 #include <regex>
+#include <set>
 
 using namespace testing;
 using namespace FireSocket::Packets;
@@ -43,6 +45,31 @@ TEST_F(BoardCommands, TheWheelStopsWithTheDrawnSectorUnderItsPointer) {
         const double turned = board().wheel.node().get("angle").toDouble();
         EXPECT_EQ((std::lround(turned / 22.5) + sector) % 16, 0) << sector;
     }
+}
+
+// Sector 4 after five whole turns passes 5 x 16 + 12 pegs, however often the screen is drawn.
+TEST_F(BoardCommands, ThePointerTicksOnceAtEveryPegItPasses) {
+    for (const int framesPerSecond : {60, 30, 10}) {
+        frameLength = std::chrono::milliseconds(1000 / framesPerSecond);
+        audio.played.clear();
+        receive(Commands::PLAYER_WHEELED, PlayerWheeled(4, 99));
+        wait(8.5);
+        EXPECT_EQ(std::ranges::count(audio.played, "Sounds/trac_wheel"), 92) << framesPerSecond << " fps";
+    }
+}
+
+// An edge stop leans the pointer on the next peg, 18 degrees past the peg it ticked on, still in the drawn sector.
+TEST_F(BoardCommands, TheWheelStopsInTheMiddleOfItsSectorOrLeaningOnItsEdge) {
+    std::set<double> stops;
+    for (int spin = 0; spin < 12; ++spin) {
+        receive(Commands::PLAYER_WHEELED, PlayerWheeled(3, 60));
+        wait(8.5);
+        const Ui::Node wheel = board().wheel.node();
+        const double pastCentre = std::fmod(wheel.get("angle").toDouble(), 22.5);
+        stops.insert(std::round(pastCentre * 100) / 100);
+        EXPECT_EQ(wheel.get("bend").toDouble() > 0, pastCentre > 1) << pastCentre;
+    }
+    EXPECT_EQ(stops, (std::set<double>{0, 18 - 22.5 / 2}));
 }
 
 TEST_F(BoardCommands, HoldingSpinWindsTheWheelWithItsSoundOnceACycle) {
