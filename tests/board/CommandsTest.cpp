@@ -1,5 +1,6 @@
 #include "protocol/Commands.h"
 #include "BoardTest.h"
+#include "board/view/Toys.h"
 #include "foundation/Mailboxes.h"
 #include "protocol/WrapSerializer.h"
 
@@ -244,6 +245,29 @@ TEST_F(Leftovers, AnEarlierTournamentOrLoginElsewhereDoesNotReachAGameOnTheDevic
     EXPECT_FALSE(model.isTournament);
     EXPECT_FALSE(BoardMailbox::pendingOverride);
     EXPECT_FALSE(find("TimeLimit").isShown());
+}
+
+// The free pawn, as a peer or a stored choice names it, is a yellow figure of its own whatever the colour of the seat.
+TEST_F(Leftovers, TheFreePawnIsDrawnAsItselfAndNotInTheSeatColour) {
+    preferences.setString("selectedPawn", "default_yellow");
+    openBoard();
+    playTurns(0);
+    const TableState::Player& me = board().table.me();
+    ASSERT_NE(me.colorID, "yellow");
+    EXPECT_EQ(me.pawnID, "default_yellow");
+    EXPECT_THAT(find(me.viewID).get("pawn").toString(), HasSubstr("default_yellow"));
+
+    const auto colours = [](const Ui::Mesh& mesh) {
+        std::set<std::tuple<int, int, int>> found;
+        for (const auto& vertex : mesh.vertices())
+            found.insert({vertex.color.r, vertex.color.g, vertex.color.b});
+        return found;
+    };
+    const Ui::Color seat = TableState::seatColor(me);
+    TableState::Player yellow = me;
+    yellow.colorID = "yellow";
+    EXPECT_FALSE(colours(Toys::pawn(me.pawnID, seat)).contains({seat.r, seat.g, seat.b}));
+    EXPECT_EQ(colours(Toys::pawn(me.pawnID, seat)), colours(Toys::pawn("", TableState::seatColor(yellow))));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ using Player = TableState::Player;
 
 // No two players have the same shop pawn. The own player keeps theirs; among others the first does.
 void settlePawn(TableState& table, Player& player) {
-    if (!ModelLocator::pawnsPrices.find(player.pawnID) || player.pawnID.starts_with("default_"))
+    if (!ModelLocator::pawnsPrices.find(player.pawnID))
         player.pawnID.clear();
     const auto rival = std::ranges::find(table.players, player.pawnID, &Player::pawnID);
     if (rival != table.players.end())
