@@ -88,6 +88,24 @@ TEST_F(BoardCommands, HoldingSpinWindsTheWheelWithItsSoundOnceACycle) {
     EXPECT_FALSE(spin.isShown());
 }
 
+// On a small screen too, a gain or a loss slides out past what the player says, and hides none of it.
+TEST_F(BoardCommands, ASeatsMoneyChangeClearsItsChatBalloon) {
+    for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}}) {
+        resize(width, height);
+        const auto& robot = *board().table.players.at(1);
+        receive(Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(robot.playerID, "Nobody buys that land for less than this"));
+        board().seats.animateMoney(robot, -220);
+        wait(0.8);
+        const Ui::Rect balloon = find(robot.viewID + "/ChatBaloon").screenRect(),
+                       money = find(robot.viewID + "/MoneyChange").screenRect();
+        ASSERT_TRUE(find(robot.viewID + "/ChatBaloon").isShown());
+        EXPECT_FALSE(money.x < balloon.x + balloon.width && balloon.x < money.x + money.width &&
+                     money.y < balloon.y + balloon.height && balloon.y < money.y + money.height)
+            << width << "x" << height;
+        wait(3);
+    }
+}
+
 TEST_F(BoardCommands, ADelayedStatementOfMoneyDoesNotUndoANewerOne) {
     setMyMoney(700, 1000);
     setMyMoney(650);
