@@ -11,6 +11,9 @@ Item {
     property bool hasOK
     property bool dark
     property rect spot
+    // A line of the window that the note stays above, so as not to hide what lies below it; none when negative.
+    property real keepAbove: -1
+    readonly property real ceiling: keepAbove < 0 ? height : mapFromItem(null, 0, keepAbove).y
 
     readonly property bool sideways: side === "left" || side === "right"
     readonly property point tip: Qt.point(side === "left" ? spot.x : spot.x + spot.width * (side === "right" ? 1 : 0.5),
@@ -36,7 +39,7 @@ Item {
         width: text.length > 200 ? 900 : text.length > 140 ? 680 : 520
         footer: help.hasOK ? 72 : 0
         x: help.within(!help.target ? (help.width - width) / 2 : help.side === "left" ? help.tip.x - width - 34 : help.side === "right" ? help.tip.x + 34 : help.tip.x - width / 2, width, help.width)
-        y: help.within(!help.target ? (help.height - height) / 2 : help.sideways ? help.tip.y - height / 2 : help.side === "above" ? help.tip.y - height - 34 : help.tip.y + 34, height, help.height)
+        y: Math.min(help.ceiling - height - 8, help.within(!help.target ? (help.height - height) / 2 : help.sideways ? help.tip.y - height / 2 : help.side === "above" ? help.tip.y - height - 34 : help.tip.y + 34, height, help.height))
 
         Button { objectName: "Button"; x: (parent.width - width) / 2; y: parent.height - 78; width: 180; tone: Theme.leaf; visible: help.hasOK; text: qsTr("OK") }
     }

@@ -3,6 +3,8 @@
 #include "engine/RollGenerator.h"
 #include "foundation/core/Texts.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int LESSON_TRADES = 2;
@@ -11,6 +13,7 @@ constexpr int MOST_CASH_TO_OFFER = 500;
 constexpr int LITTLE_MONEY = 250;
 // Where the robots' scripted rolls take them.
 constexpr std::array ROBOTS_BROWN_LANDS{9, 7};
+constexpr std::array BROWN_LANDS{7, 8, 9};
 
 } // namespace
 
@@ -38,10 +41,11 @@ void Tutorial::onCurrentPlayerTurn(const TableState::Player& player, bool inJail
                              "skip 3 turns) by paying 100$, or if you roll doubles or if you have a jail escape card"),
                   "JailPanel", "below", 0.5});
     } else if (!inJail && player.money < LITTLE_MONEY && explains("mortgage")) {
+        // Above the button, clear of the roll that the turn still awaits.
         showHelp({"MortgageHelp",
                   Texts::get("It seems you don't have a lot of money now. To get some - mortgage the less important "
                              "cards you have"),
-                  "MortgageButton", "right", 0.5});
+                  "MortgageButton", "above", 0.5});
     }
 }
 
@@ -88,18 +92,30 @@ void Tutorial::onLandBoughtResponse() {
                   "FinishTurnButton", "above", 3.5});
 }
 
+// Above the button and the brown lands, for beside it the note would hide the lands that it asks for.
 void Tutorial::askForTrade() {
     board.actions.tutorialEnabled.trade = true;
+    double landsTop = INFINITY;
+    for (const int place : BROWN_LANDS)
+        landsTop = std::min(landsTop, board.view.screenRectOfPlace(place).y);
     if (m_tradesDone == 0)
         showHelp({"TradeOpen",
                   Texts::get("It is your turn again. Lets trade with the robots and buy their brown cards. Tap on "
                              "\"TRADE->Robot 1\" button"),
-                  "TradeButton", "right", 0.5});
+                  "TradeButton",
+                  "above",
+                  0.5,
+                  {},
+                  landsTop});
     else
         showHelp({"TradeOpen2",
                   Texts::get(
                       "Great. Now we need to buy the last brown card and make a set. Tap on \"TRADE->Robot 2\" button"),
-                  "TradeButton", "right", 0.5});
+                  "TradeButton",
+                  "above",
+                  0.5,
+                  {},
+                  landsTop});
 }
 
 void Tutorial::onTradeClick(const Ui::Node& tradeButtons) {
@@ -175,11 +191,8 @@ void Tutorial::onAuction() {
 
 void Tutorial::showHelp(const Help& help) {
     hideHelp();
-    Ui::Properties properties{{"objectName", help.id},
-                              {"text", help.text},
-                              {"side", help.side},
-                              {"hasOK", bool(help.onOK)},
-                              {"dark", help.target.empty()}};
+    Ui::Properties properties{{"objectName", help.id},    {"text", help.text},           {"side", help.side},
+                              {"hasOK", bool(help.onOK)}, {"dark", help.target.empty()}, {"keepAbove", help.keepAbove}};
     if (!help.target.empty())
         properties.emplace_back("target", board.scene.find(help.target));
     m_help = node().instantiate("HelpPanel", properties);

@@ -41,6 +41,8 @@ private:
         std::string side;
         double delaySecs = 0;
         std::function<void()> onOK;
+        /// A line of the window, in pixels, that the note stays above; none when negative.
+        double keepAbove = -1;
     };
 
     /// How many of their scripted rolls the player has made.

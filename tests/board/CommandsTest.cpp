@@ -1,9 +1,12 @@
 #include "protocol/Commands.h"
 #include "BoardTest.h"
+#include "board/view/Toys.h"
 #include "foundation/Mailboxes.h"
 #include "protocol/WrapSerializer.h"
 
+#include <cmath>
 #include <regex>
+#include <set>
 
 using namespace testing;
 using namespace FireSocket::Packets;
@@ -45,6 +48,31 @@ TEST_F(BoardCommands, TheWheelStopsWithTheDrawnSectorUnderItsPointer) {
     }
 }
 
+// Sector 4 after five whole turns passes 5 x 16 + 12 pegs, however often the screen is drawn.
+TEST_F(BoardCommands, ThePointerTicksOnceAtEveryPegItPasses) {
+    for (const int framesPerSecond : {60, 30, 10}) {
+        frameLength = std::chrono::milliseconds(1000 / framesPerSecond);
+        audio.played.clear();
+        receive(Commands::PLAYER_WHEELED, PlayerWheeled(4, 99));
+        wait(8.5);
+        EXPECT_EQ(std::ranges::count(audio.played, "Sounds/trac_wheel"), 92) << framesPerSecond << " fps";
+    }
+}
+
+// An edge stop leans the pointer on the next peg, 18 degrees past the peg it ticked on, still in the drawn sector.
+TEST_F(BoardCommands, TheWheelStopsInTheMiddleOfItsSectorOrLeaningOnItsEdge) {
+    std::set<double> stops;
+    for (int spin = 0; spin < 12; ++spin) {
+        receive(Commands::PLAYER_WHEELED, PlayerWheeled(3, 60));
+        wait(8.5);
+        const Ui::Node wheel = board().wheel.node();
+        const double pastCentre = std::fmod(wheel.get("angle").toDouble(), 22.5);
+        stops.insert(std::round(pastCentre * 100) / 100);
+        EXPECT_EQ(wheel.get("bend").toDouble() > 0, pastCentre > 1) << pastCentre;
+    }
+    EXPECT_EQ(stops, (std::set<double>{0, 18 - 22.5 / 2}));
+}
+
 TEST_F(BoardCommands, HoldingSpinWindsTheWheelWithItsSoundOnceACycle) {
     receive(Commands::WHEEL_PLEASE, WheelPleaseCmd());
     const Ui::Node spin = find("WheelOfFortunePanel/SpinButton");
@@ -58,6 +86,24 @@ TEST_F(BoardCommands, HoldingSpinWindsTheWheelWithItsSoundOnceACycle) {
     EXPECT_EQ(audio.held, "");
     EXPECT_NEAR(board().wheel.node().get("power").toDouble(), 1.5 / 3.43 * 100, 5);
     EXPECT_FALSE(spin.isShown());
+}
+
+// On a small screen too, a gain or a loss slides out past what the player says, and hides none of it.
+TEST_F(BoardCommands, ASeatsMoneyChangeClearsItsChatBalloon) {
+    for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}}) {
+        resize(width, height);
+        const auto& robot = *board().table.players.at(1);
+        receive(Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(robot.playerID, "Nobody buys that land for less than this"));
+        board().seats.animateMoney(robot, -220);
+        wait(0.8);
+        const Ui::Rect balloon = find(robot.viewID + "/ChatBaloon").screenRect(),
+                       money = find(robot.viewID + "/MoneyChange").screenRect();
+        ASSERT_TRUE(find(robot.viewID + "/ChatBaloon").isShown());
+        EXPECT_FALSE(money.x < balloon.x + balloon.width && balloon.x < money.x + money.width &&
+                     money.y < balloon.y + balloon.height && balloon.y < money.y + money.height)
+            << width << "x" << height;
+        wait(3);
+    }
 }
 
 TEST_F(BoardCommands, ADelayedStatementOfMoneyDoesNotUndoANewerOne) {
@@ -217,6 +263,29 @@ TEST_F(Leftovers, AnEarlierTournamentOrLoginElsewhereDoesNotReachAGameOnTheDevic
     EXPECT_FALSE(model.isTournament);
     EXPECT_FALSE(BoardMailbox::pendingOverride);
     EXPECT_FALSE(find("TimeLimit").isShown());
+}
+
+// The free pawn, as a peer or a stored choice names it, is a yellow figure of its own whatever the colour of the seat.
+TEST_F(Leftovers, TheFreePawnIsDrawnAsItselfAndNotInTheSeatColour) {
+    preferences.setString("selectedPawn", "default_yellow");
+    openBoard();
+    playTurns(0);
+    const TableState::Player& me = board().table.me();
+    ASSERT_NE(me.colorID, "yellow");
+    EXPECT_EQ(me.pawnID, "default_yellow");
+    EXPECT_THAT(find(me.viewID).get("pawn").toString(), HasSubstr("default_yellow"));
+
+    const auto colours = [](const Ui::Mesh& mesh) {
+        std::set<std::tuple<int, int, int>> found;
+        for (const auto& vertex : mesh.vertices())
+            found.insert({vertex.color.r, vertex.color.g, vertex.color.b});
+        return found;
+    };
+    const Ui::Color seat = TableState::seatColor(me);
+    TableState::Player yellow = me;
+    yellow.colorID = "yellow";
+    EXPECT_FALSE(colours(Toys::pawn(me.pawnID, seat)).contains({seat.r, seat.g, seat.b}));
+    EXPECT_EQ(colours(Toys::pawn(me.pawnID, seat)), colours(Toys::pawn("", TableState::seatColor(yellow))));
 }
 
 } // namespace

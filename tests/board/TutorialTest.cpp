@@ -13,10 +13,21 @@ TEST_F(TutorialGame, LeadsANewcomerThroughEveryLessonWithoutCoveringWhatItPoints
         lessons.push_back(help.name());
         if (help.name() == "HelpTutorial" || help.name() == "Welcome")
             return;
-        const Ui::Rect note = locate(help.find("Note")), target = locate(help.get("target").toNode());
-        EXPECT_FALSE(note.x < target.x + target.width && target.x < note.x + note.width &&
-                     note.y < target.y + target.height && target.y < note.y + note.height)
-            << help.name();
+        const Ui::Rect note = locate(help.find("Note"));
+        const auto covers = [&](const Ui::Rect& other) {
+            return note.x < other.x + other.width && other.x < note.x + note.width && note.y < other.y + other.height &&
+                   other.y < note.y + note.height;
+        };
+        EXPECT_FALSE(covers(locate(help.get("target").toNode()))) << help.name();
+        // What the lesson asks for next stays in sight too: the roll at a turn's start, the lands to buy.
+        if (help.name() == "MortgageHelp") {
+            EXPECT_TRUE(canUse(find("RollButtonImage")));
+            EXPECT_FALSE(covers(locate(find("RollButtonImage")))) << help.name();
+        }
+        if (help.name() == "TradeOpen") {
+            for (const int brownLand : {7, 8, 9})
+                EXPECT_FALSE(covers(board().view.screenRectOfPlace(brownLand))) << "the land " << brownLand;
+        }
     };
     preferences.setInt("tutorialOffered", 0);
     start();

@@ -151,6 +151,11 @@ struct PanelShots {
         receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(-1, "Anyone want to swap for Oslo?"));
         game.shoot(prefix + "chat");
         game.click("ChatPanel/CloseImage");
+        receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(-2, "Nobody buys Oslo from me for less than that"));
+        receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(-3, "Deal?"));
+        board.seats.animateMoney(*board.table.getPlayerByID(-2), -220);
+        board.seats.animateMoney(*board.table.getPlayerByID(-3), 220);
+        game.shoot(prefix + "chat-balloons", 0.8);
     }
 
     void ending() const {

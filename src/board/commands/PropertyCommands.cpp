@@ -46,6 +46,8 @@ void onUpdateProperties(BoardParts& board, const UpdatePropertiesCmd& update) {
     for (const PlayerPropertiesCmd& holdings : update.players) {
         if (table.getPlayerByID(holdings.playerID))
             take(holdings.properties);
+        else
+            Utils::trace("[ERROR] update_properties missing player " + std::to_string(holdings.playerID));
     }
     take(update.bankProperties);
     board.selection.refresh();
@@ -54,8 +56,10 @@ void onUpdateProperties(BoardParts& board, const UpdatePropertiesCmd& update) {
 void onUpdateMoney(BoardParts& board, const UpdateMoneyCmd& update) {
     for (const PlayerMoneyCmd& row : update.players) {
         const auto player = board.table.getPlayerByID(row.playerID);
-        if (!player)
+        if (!player) {
+            Utils::trace("[ERROR] NO PLAYER TO UPDATE MONEY!!!");
             continue;
+        }
         if (board.table.isMoneyShown && row.wholeMoney() != player->money)
             board.seats.animateMoney(*player, std::int64_t(row.wholeMoney()) - player->money);
         if (row.bancrpted)
@@ -109,7 +113,7 @@ void onPayRent(BoardParts& board, const PayRentCmd& rent) {
 void onPlayerMortgaged(BoardParts& board, const PlayerMortagedCmd& change) {
     const auto owner = board.table.getPlayerByID(change.playerID);
     if (!owner)
-        return;
+        return Utils::trace("[ERROR] mortgage player not found: " + std::to_string(change.playerID));
     // The notice would close a panel whose answer the game is waiting for.
     if (!board.isDealing())
         board.notices.showMortagePanel(*owner, change.landID, change.mortaging);

@@ -16,7 +16,7 @@ using Player = TableState::Player;
 
 // No two players have the same shop pawn. The own player keeps theirs; among others the first does.
 void settlePawn(TableState& table, Player& player) {
-    if (!ModelLocator::pawnsPrices.find(player.pawnID) || player.pawnID.starts_with("default_"))
+    if (!ModelLocator::pawnsPrices.find(player.pawnID))
         player.pawnID.clear();
     const auto rival = std::ranges::find(table.players, player.pawnID, &Player::pawnID);
     if (rival != table.players.end())
@@ -57,7 +57,9 @@ void formTeams(TableState& table) {
     int firstTeamSize = 0;
     for (const TeamCmd& row : table.rules.teams) {
         const auto player = table.getPlayerByID(row.playerID);
-        if (player && row.teamID >= 1 && row.teamID <= Server::MAX_TEAMS)
+        if (!player)
+            Utils::trace("CAN NOT FIND TEAMPLAYER" + std::to_string(row.playerID));
+        else if (row.teamID >= 1 && row.teamID <= Server::MAX_TEAMS)
             player->teamID = row.teamID;
         firstTeamSize += row.teamID == 1;
     }
@@ -85,6 +87,11 @@ void onStart(BoardParts& board, const StartCmd& start) {
     table.rules = start;
     if (start.isTeams)
         formTeams(table);
+    const auto yesNo = [](bool rule) { return rule ? "True" : "False"; };
+    Utils::trace(std::string("isFastGame: ") + yesNo(start.isFastGame) + " isSpeedDice: " + yesNo(start.speedDice) +
+                 " jailRent: " + yesNo(start.jailRent) + " preboughtLands: " + yesNo(start.preboughtLands) +
+                 " auctionMode: " + yesNo(start.auctionMode) + " strategyCards: " + yesNo(start.strategyCards) +
+                 " capitalWin: " + std::to_string(start.capitalWin) + " rentalWin: " + std::to_string(start.rentalWin));
     if (start.speedMoveAfter > 0)
         table.model.SPEED_MOVE_AFTER_X = start.speedMoveAfter;
     table.isMoneyShown = start.startMoney > 0;
@@ -92,10 +99,15 @@ void onStart(BoardParts& board, const StartCmd& start) {
         if (const auto player = table.getPlayerByID(row.playerID)) {
             player->money = start.startMoney;
             player->colorID = row.colorID;
+        } else {
+            Utils::trace("CAN NOT FIND PLAYER" + std::to_string(row.playerID));
         }
     }
     for (const PawnCmd& row : start.pawns) {
-        if (const auto player = table.getPlayerByID(row.playerID); player && table.checkPlace(row.pawnIndex))
+        const auto player = table.getPlayerByID(row.playerID);
+        if (!player)
+            Utils::trace("[ERROR] game start cmd: pawn plr is null " + std::to_string(row.playerID));
+        else if (table.checkPlace(row.pawnIndex))
             player->placeIndex = row.pawnIndex;
     }
     seatPlayers(board);
@@ -121,6 +133,9 @@ void onUserJoined(BoardParts& board, const UserJoinedCmd& joined) {
 }
 
 void onUserLeft(BoardParts& board, const UserLeftCmd& left) {
+    const auto player = board.table.getPlayerByID(left.playerID);
+    Utils::trace("[INFO] user_left " + std::to_string(left.playerID) + " left because: " + left.reason +
+                 " leftPlr: " + (player ? player->username : ""));
     const std::string how = left.reason == "socket end" ? Texts::get("was disconnected") : Texts::get("left");
     announce(board, left.playerID, board.table.isMe(left.playerID) ? "" : how, Texts::get("left"));
 }
@@ -173,8 +188,11 @@ void onGameOver(BoardParts& board, const GameOverCmd& lastToFirst) {
     for (auto* column : {&result.gameOverOrder, &result.moneys, &result.worths, &result.doublesrolled,
                          &result.jailvisits, &result.rentspaid, &result.rentsreceived})
         std::ranges::reverse(*column);
+    Utils::trace("GameOver Showing panel!");
     board.gameOver.showGameOverPanel(result);
     SoundUtils::instance().playSound(SoundUtils::GAME_OVER);
+    if (isNews && result.gameOverOrder.size() >= 2 && board.table.getPlayerByID(result.gameOverOrder[0]))
+        Utils::trace("GameOver Showing Achievement!");
     if (isNews && result.gameOverOrder.size() >= 2)
         board.achievements.gameOver(board.table.isMe(result.gameOverOrder[0]),
                                     result.moneys.empty() ? 0 : result.moneys[0]);

@@ -3,6 +3,7 @@
 #include "board/commands/Routes.h"
 #include "foundation/SoundUtils.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 
 using namespace FireSocket::Packets;
@@ -28,6 +29,8 @@ void onOfferResponse(BoardParts& board, const OfferResponseCmd& response) {
         return board.trade.close();
     if (const auto player = board.table.getPlayerByID(response.playerID))
         PopupManager::instance().ShowPopup(player->username + " " + Texts::get("denied your offer"));
+    else
+        Utils::trace("[ERROR]offer response plr not found: " + std::to_string(response.playerID));
     board.trade.enableControls();
 }
 
@@ -45,7 +48,8 @@ void onTradeOver(BoardParts& board, const TradeOverCmd& trade) {
     TableState& table = board.table;
     const auto offerer = table.getPlayerByID(trade.offererID), offered = table.getPlayerByID(trade.offeredID);
     if (!offerer || !offered)
-        return;
+        return Utils::trace("No offerer or orrered. " + std::to_string(trade.offererID) + " | " +
+                            std::to_string(trade.offeredID));
     SoundUtils::instance().playSound(SoundUtils::CASH_IN);
     // In pass-and-play the device may not be back with the debtor yet.
     const auto debtor = table.isInDebt() ? table.getPlayerByID(table.currentPlayerID) : nullptr;
@@ -66,6 +70,7 @@ void onWheelPlease(BoardParts& board, const Message&) {
 }
 
 void onPlayerWheeled(BoardParts& board, const PlayerWheeled& spin) {
+    Utils::trace("[INFO] player wheeled: " + std::to_string(spin.index));
     board.wheel.playerWheeled(spin.index, spin.percentage);
 }
 
@@ -121,6 +126,7 @@ void onTrapBed(BoardParts& board, const TrapBedCmd& mark) {
 }
 
 void onCaught(BoardParts& board, const ActivateTrapBedCmd& caught) {
+    Utils::trace("RECEIVING CLEAR");
     board.view.props.closeTrapBed(caught.isTrap);
     if (const auto player = board.table.getPlayerByID(caught.playerID))
         (caught.isTrap ? player->trapped : player->inbed) = true;

@@ -44,7 +44,7 @@ void onCurrentPlayer(BoardParts& board, const CurrentPlayerCmd& turn) {
     board.turn.showRollButton(mine);
     const auto player = table.getPlayerByID(turn.currentPlayerID);
     if (!player)
-        return;
+        return Utils::trace("curr plr is null: " + std::to_string(turn.currentPlayerID));
 
     board.turn.setTurn(player, -1);
     release(board, *player);
@@ -88,6 +88,8 @@ void onPlayerRolled(BoardParts& board, const PlayerRolledCmd& roll) {
     const auto player = table.getPlayerByID(roll.playerID);
     board.view.dice.playDices(faces, player && ModelLocator::dicesPrices.find(player->diceID) ? player->diceID : "");
     SoundUtils::instance().playSound(SoundUtils::ROLLING_DICES);
+    if (roll.moveAlso && !player)
+        Utils::trace("[ERROR] player_rolled player is null plrID:" + std::to_string(roll.playerID));
     if (roll.moveAlso)
         move(board, roll.playerID, {.moveToIndex = roll.moveTo, .delaySecs = DICE_VIEWING_TIME});
     if (!roll.hasSomebodyInJail)
@@ -105,6 +107,9 @@ void onDiceChosen(BoardParts& board, const Message&) {
 // The way to jail never leads past the start.
 void goTo(BoardParts& board, const GoToLandCmd& command, bool isJail) {
     const auto player = board.table.getPlayerByID(command.playerID);
+    if (!player)
+        Utils::trace((isJail ? "[ERROR] goto_jail player " : "[ERROR] goto_land player ") +
+                     std::to_string(command.playerID) + " not exist");
     const bool isBackward = player && command.landID == JAIL_CELL && player->placeIndex > JAIL_CELL;
     move(board, command.playerID, {command.landID, isBackward, isJail});
 }
@@ -174,6 +179,8 @@ void onStrategyOptions(BoardParts& board, const StrategyPlayOptions& hand) {
 void onStrategyCardPlayed(BoardParts& board, const StrategyCardPlayedCmd& played) {
     if (const auto player = board.table.getPlayerByID(played.playerID))
         board.notices.showStrategyCardPlayedPanel(*player, played.cardID);
+    else
+        Utils::trace("[ERROR]Strategy player not found: " + std::to_string(played.playerID));
 }
 
 constexpr Route ROUTES[]{

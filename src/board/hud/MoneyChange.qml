@@ -6,7 +6,7 @@ Pill {
     property real progress: 0
 
     anchors.verticalCenter: parent.verticalCenter
-    x: 60 - (width + 56) * Math.min(1, progress)
+    x: 60 - (width + 56 + parent.balloonRoom) * Math.min(1, progress)
     size: Theme.large
     color: isLoss ? Theme.coral : Theme.leaf
     opacity: 1 - Math.abs(1 - progress)

@@ -14,6 +14,8 @@ TapArea {
     property bool showsRents
     property bool hasTurn
     property bool bankrupt
+    // What a gain or a loss slides past on its way out, so as not to hide what the player says.
+    readonly property real balloonRoom: balloon.visible ? balloon.width + 12 : 0
 
     width: parent.width
     height: parent.seatHeight
@@ -77,6 +79,7 @@ TapArea {
         Picture { x: parent.width - 35; y: 7; size: 28; picture: seat.team }
     }
     Pill {
+        id: balloon
         objectName: "ChatBaloon"
         anchors { right: parent.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
         visible: false

@@ -10,6 +10,7 @@
 #include "platform/core/Preferences.h"
 #include "protocol/BaseErrorCodes.h"
 #include "protocol/Commands.h"
+#include "protocol/WrapSerializer.h"
 
 using namespace FireSocket::Packets;
 
@@ -72,7 +73,7 @@ void OnlineGame::sendGame(std::string_view cmdName, const Request* request) {
 }
 
 void OnlineGame::update() {
-    if (const auto packet = _commandsQueueLobby.TakeFirst(); packet && board.table.gameStarted)
+    if (const auto packet = _commandsQueueLobby.TakeFirst())
         handleLobbyCommand(*packet);
     onPendingFlags();
 }
@@ -113,7 +114,13 @@ void OnlineGame::stopWatching(const std::string& reason) {
     PopupManager::instance().ShowPopup(reason, [next = sceneAfterwards()](int) { Scenes::Load(next); });
 }
 
+// One that comes before the game has started is traced and dropped.
 void OnlineGame::handleLobbyCommand(const Packet& packet) {
+    Utils::trace("[MP] Receiving: " + packet.name + " data: " + WrapSerializer::Serialize(*packet.message));
+    if (!board.table.playersInfoReceived)
+        return Utils::trace("[ERROR] stopping lobby cmd from crashing game - NO PLAYERS INFO. Cmd:" + packet.name);
+    if (!board.table.gameStarted)
+        return Utils::trace("[ERROR] stopping lobby cmd from crashing game - NO START CMD. Cmd:" + packet.name);
     const auto* invite = packet.as<FriendshipInviteCmd>();
     const auto* answer = packet.as<FriendshipAnswerCmd>();
     if (packet.message->errorCode != 0) {

@@ -14,8 +14,8 @@ constexpr double SECTOR = 360.0 / SECTORS;
 constexpr double POWER_CYCLE = 3.43;
 constexpr double SPIN_TIME = 8;
 constexpr double RESULT_TIME = 3;
-// Nearly at the peg, but still in the sector.
-constexpr double EDGE_STOP = 8;
+// Past the peg that the pointer ticked on when the sector came under it, leaning on the next one.
+constexpr double EDGE_STOP = 18;
 constexpr int SET_MONEY_SECTOR = 11;
 
 } // namespace
@@ -73,8 +73,9 @@ void WheelOfFortuneRotor::playerWheeled(int index, int percents) {
 
 Ui::Routine WheelOfFortuneRotor::spin(int perc, int resultIndex, bool happyOutcome) {
     const int numWholeSpins = 2 + std::clamp(perc / 25, 0, 3);
-    const double degree =
-        360 * numWholeSpins + (SECTORS - resultIndex) % SECTORS * SECTOR + Utils::randRange(0, 1) * EDGE_STOP;
+    const double centre = 360 * numWholeSpins + (SECTORS - resultIndex) % SECTORS * SECTOR;
+    const double degree = Utils::randRange(0, 1) == 1 ? centre - SECTOR / 2 + EDGE_STOP : centre;
+    partTracked = 0;
     const auto turn = [this, degree](double progress) { setRotation(degree * progress); };
     co_await Ui::tween(SPIN_TIME, Ui::Ease::OutCubic, turn);
 
@@ -87,11 +88,12 @@ Ui::Routine WheelOfFortuneRotor::spin(int perc, int resultIndex, bool happyOutco
     close();
 }
 
-// Each peg bends the pointer, which then snaps back with a tick.
+// Each peg bends the pointer, which then snaps back with a tick. A frame may pass several pegs: each ticks.
 void WheelOfFortuneRotor::setRotation(double degrees) {
     const double intoSector = std::fmod(degrees + SECTOR / 2, SECTOR) / SECTOR;
     const double bend = std::max(0.0, intoSector - 0.6) / 0.4;
-    if (std::exchange(partTracked, bend == 0) != (bend == 0) && partTracked)
+    const int pegs = static_cast<int>(std::floor((degrees + SECTOR / 2) / SECTOR));
+    for (; partTracked < pegs; ++partTracked)
         SoundUtils::instance().playSound(SoundUtils::TRAC_WHEEL);
     node().set("angle", degrees);
     node().set("bend", bend);

@@ -22,5 +22,6 @@ private:
 
     Ui::Node spinButton = find("SpinButton");
     Blink winMark{find("CenterWinImage"), {.interval = 0.25, .defaultState = false}};
-    bool partTracked = true;
+    // Pegs of the current spin whose tick has sounded.
+    int partTracked = 0;
 };

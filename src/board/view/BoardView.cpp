@@ -69,6 +69,18 @@ Vec2 BoardView::screenPointOfPlace(int place) const {
     return toWindow(m_camera.project(BoardGeometry::toWorld(m_toys.geometry[place].tile.center())));
 }
 
+Ui::Rect BoardView::screenRectOfPlace(int place) const {
+    const Ui::Rect tile = m_toys.geometry[place].tile;
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Vec2 corner : {Vec2{tile.x, tile.y}, Vec2{tile.x + tile.width, tile.y},
+                              Vec2{tile.x, tile.y + tile.height}, Vec2{tile.x + tile.width, tile.y + tile.height}}) {
+        const Vec2 drawn = toWindow(m_camera.project(BoardGeometry::toWorld(corner)));
+        left = std::min(left, drawn.x), right = std::max(right, drawn.x);
+        top = std::min(top, drawn.y), bottom = std::max(bottom, drawn.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 Vec2 BoardView::viewportPointOfPawn(int playerID) const {
     return m_camera.project(pawns.positionOf(playerID).value_or(Vec3()) + Vec3{0, 20, -4});
 }

@@ -20,6 +20,8 @@ public:
 
     /// In window pixels.
     Ui::Vec2 screenPointOfPlace(int place) const;
+    /// Where the whole tile of the place is drawn in the window.
+    Ui::Rect screenRectOfPlace(int place) const;
     Ui::Vec2 screenPointOfPawn(int playerID) const;
 
     struct Tap {

@@ -140,6 +140,10 @@ Mesh Toys::pawn(const std::string& pawnID, Ui::Color seatColor) {
         {"eifell", ironTower}, {"pisa", leaningTower}, {"skull", skull}, {"devil", devil},
         {"smile", smile},      {"palm", palm},         {"chip", chip},   {"horse", horse},
     };
+    // The free pawn is the plain one, yellow on any seat.
+    static const std::map<std::string, Ui::Color> PLAIN{{"default_yellow", {255, 194, 51}}};
+    if (const auto plainColor = PLAIN.find(pawnID); plainColor != PLAIN.end())
+        return plain(plainColor->second).outlined(2.2, INK);
     const auto figure = FIGURES.find(pawnID);
     if (figure == FIGURES.end())
         return plain(seatColor).outlined(2.2, INK);
