@@ -38,6 +38,18 @@ protected:
         await([&] { return rowOf(PLAYERS, name).get("presence").toString() == presence; });
     }
 
+    /// The screen, with the friend Ayo in a game of two on the board "FancyBoard". Gives that game's room.
+    int openWithAyoPlaying() {
+        auto& ayo = meetFriend("Ayo");
+        const int roomID = server.openRoom({.maxPlayers = 2, .roomGameTypeID = "FancyBoard", .startMoney = 2000});
+        server.seat(roomID, ayo.id);
+        server.seat(roomID, meet("Bo").id);
+        EXPECT_TRUE(Support::eventually([&] { return !ayo.received("start").empty(); }));
+        openScreen();
+        awaitState("Ayo", "busy");
+        return roomID;
+    }
+
     void answerInvitation(Support::RemotePlayer& guest, std::size_t count, bool accept) {
         await([&] { return guest.received("accept_new_fr_game").size() == count; });
         guest.send(FRInviteGameResponse(accept, OWN_ID));
@@ -101,13 +113,7 @@ TEST_F(FriendsGame, InvitesTheFirstThreeTickedFriendsWhoAreStillFree) {
 }
 
 TEST_F(FriendsGame, AFriendWhoIsPlayingCanBeWatched) {
-    auto& ayo = meetFriend("Ayo");
-    const int roomID = server.openRoom({.maxPlayers = 2, .roomGameTypeID = "FancyBoard", .startMoney = 2000});
-    server.seat(roomID, ayo.id);
-    server.seat(roomID, meet("Bo").id);
-    ASSERT_TRUE(Support::eventually([&] { return !ayo.received("start").empty(); }));
-    openScreen();
-    awaitState("Ayo", "busy");
+    const int roomID = openWithAyoPlaying();
     EXPECT_FALSE(find("WatchButton").isShown());
     click(rowOf(PLAYERS, "Ayo"));
     click("WatchButton");
@@ -118,13 +124,7 @@ TEST_F(FriendsGame, AFriendWhoIsPlayingCanBeWatched) {
 }
 
 TEST_F(FriendsGame, AWatchChoiceNotYetUsedOutlastsARefreshAndTheNextVisit) {
-    auto& ayo = meetFriend("Ayo");
-    const int roomID = server.openRoom({.maxPlayers = 2, .roomGameTypeID = "FancyBoard", .startMoney = 2000});
-    server.seat(roomID, ayo.id);
-    server.seat(roomID, meet("Bo").id);
-    ASSERT_TRUE(Support::eventually([&] { return !ayo.received("start").empty(); }));
-    openScreen();
-    awaitState("Ayo", "busy");
+    openWithAyoPlaying();
     click(rowOf(PLAYERS, "Ayo"));
     click("PlayersTab2Text");
     clickAndLoad(find("RefreshButton"));
