@@ -208,6 +208,42 @@ TEST_F(BoardCommands, ExactlyTheBuildingsThatWereSentAreDrawn) {
     }
 }
 
+// Support reads in the trace why a command did nothing: each of these names what was missing.
+TEST_F(BoardCommands, ACommandThatFindsNothingToActOnSaysSoInTheTrace) {
+    constexpr int STRANGER = 77;
+    const int robot = board().table.players.at(1)->playerID;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"[ERROR] NO PLAYER TO UPDATE MONEY!!!",
+         [&] {
+             UpdateMoneyCmd update;
+             update.players = {{.playerID = STRANGER, .money = 10}};
+             receive(Commands::UPDATE_MONEY_RESPONSE, update);
+         }},
+        {"[ERROR] mortgage player not found: 77",
+         [&] { receive(Commands::PLAYER_MORTAGED_RESPONSE, PlayerMortagedCmd(STRANGER, 1, true)); }},
+        {"[ERROR]Strategy player not found: 77",
+         [&] { receive(Commands::STRATEGY_CARD_PLAYED, StrategyCardPlayedCmd(STRANGER, "swap")); }},
+        {"No offerer or orrered. 77 | 9",
+         [&] { receive(Commands::TRADE_OVER_RESPONSE, TradeOverCmd(STRANGER, ME, 0, 0, {}, {})); }},
+        {"No card #1 0", [&] { receive(Commands::TRADE_OVER_RESPONSE, TradeOverCmd(robot, ME, 0, 0, {}, {0})); }},
+        {"[INFO] wheel resp: 3",
+         [&] {
+             WheelResponseCmd refused;
+             refused.errorCode = 3;
+             receive(Commands::WHEEL_RESPONSE, refused);
+         }},
+    };
+    for (const auto& [line, send] : cases) {
+        std::vector<std::string> traced;
+        {
+            const auto listening =
+                Platform::onLog([&](const Platform::LogEvent& event) { traced.emplace_back(event.text); });
+            send();
+        }
+        EXPECT_THAT(traced, Contains(HasSubstr(line)));
+    }
+}
+
 // Every command class, with each of its numbers in turn replaced by a wild one.
 TEST_F(BoardCommands, WildNumbersFromAPeerAreSkipped) {
     std::map<std::string, std::string> samples;

@@ -161,6 +161,31 @@ TEST_F(OnlinePlay, TheBoardShowsItsCodeAndHandlesASeatOutAndLeaving) {
     await([&] { return !ada.received("user_left").empty(); });
 }
 
+// Support reads in the trace why a friend request that came before the start was not shown.
+TEST_F(OnlinePlay, AFriendRequestBeforeTheStartIsTracedAndDropped) {
+    logIn();
+    RemotePlayer& ada = addPlayer("Ada");
+    server.on("ready", [&](Support::Switchboard::Client& from, const Support::Switchboard::Request& request) {
+        if (from.account.id != OWN_ID)
+            return;
+        const int room = request.as<Ready>().to_room_id;
+        from.sendGame(
+            room, Commands::PLAYERS_INFO_RESPONSE,
+            PlayersInfoCmd({{.id = OWN_ID, .nickname = "Mara"}, {.id = ada.id, .nickname = "Ada"}}, "regular"));
+        from.send(Commands::FRIENDSHIP_INVITE, FriendshipInviteCmd(ada.id, "Ada", ""));
+    });
+    startRoom({OWN_ID, ada.id});
+    awaitScene("QuorbelScene");
+    await([this] { return table().playersInfoReceived; });
+    wait(1);
+    const std::string trace = Utils::traceTexts(30000);
+    for (const char* line : {"[MP] Receiving: friendship_invite data: {",
+                             "[ERROR] stopping lobby cmd from crashing game - NO START CMD. Cmd:friendship_invite"})
+        EXPECT_THAT(trace, HasSubstr(line));
+    EXPECT_FALSE(table().gameStarted);
+    EXPECT_FALSE(find("FriendRequest").isShown());
+}
+
 TEST_F(OnlinePlay, ATelevisionFollowsARunningGameByItsCode) {
     start();
     RemotePlayer& ada = addPlayer("Ada");

@@ -26,8 +26,12 @@ void draw(BoardParts& board, const TableState::Card& card) {
         tiles.ownLand(*owner, place);
     else
         tiles.ownBankLand(place);
-    if (const auto* land = dynamic_cast<const Model::LandVO*>(&card))
+    if (const auto* land = dynamic_cast<const Model::LandVO*>(&card)) {
+        if (card.ownerID != 0 && (land->numHouses > 0 || land->hasHotel))
+            Utils::trace("[INFO] setHouses " + std::to_string(place) + " | " + std::to_string(land->numHouses) + " | " +
+                         Utils::boolText(land->hasHotel));
         tiles.setHouses(place, land->numHouses, land->hasHotel);
+    }
     tiles.setMortage(place, card.isMortaged);
 }
 

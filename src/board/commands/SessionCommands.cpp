@@ -5,6 +5,8 @@
 #include "foundation/SoundUtils.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
+#include "foundation/dialogs/PopupManager.h"
+#include "platform/core/Log.h"
 
 using namespace FireSocket::Packets;
 
@@ -23,7 +25,15 @@ void settlePawn(TableState& table, Player& player) {
         (table.isMe(player.playerID) ? **rival : player).pawnID.clear();
 }
 
+// Only the first unknown player of a list is shown, the others are traced.
+void missing(bool& isShown, const std::string& traced, const std::string& shown) {
+    Utils::trace(traced);
+    if (!std::exchange(isShown, true))
+        PopupManager::instance().ShowPopup(shown);
+}
+
 void onPlayersInfo(BoardParts& board, const PlayersInfoCmd& roster) {
+    Platform::log(Platform::LogType::Info, "Players Info type: " + roster.gameType);
     TableState& table = board.table;
     for (const PlayerInfo& row : roster.playersInfo) {
         const bool isKnown = std::ranges::find(table.players, row.id, &Player::playerID) != table.players.end();
@@ -55,11 +65,13 @@ void onPlayersInfo(BoardParts& board, const PlayersInfoCmd& roster) {
 
 void formTeams(TableState& table) {
     int firstTeamSize = 0;
+    bool isShown = false;
     for (const TeamCmd& row : table.rules.teams) {
         const auto player = table.getPlayerByID(row.playerID);
-        if (!player)
-            Utils::trace("CAN NOT FIND TEAMPLAYER" + std::to_string(row.playerID));
-        else if (row.teamID >= 1 && row.teamID <= Server::MAX_TEAMS)
+        if (!player) {
+            const std::string id = std::to_string(row.playerID);
+            missing(isShown, "CAN NOT FIND TEAMPLAYER" + id, "CAN NOT FIND TEAM PLAYER" + id);
+        } else if (row.teamID >= 1 && row.teamID <= Server::MAX_TEAMS)
             player->teamID = row.teamID;
         firstTeamSize += row.teamID == 1;
     }
@@ -95,12 +107,14 @@ void onStart(BoardParts& board, const StartCmd& start) {
     if (start.speedMoveAfter > 0)
         table.model.SPEED_MOVE_AFTER_X = start.speedMoveAfter;
     table.isMoneyShown = start.startMoney > 0;
+    bool isShown = false;
     for (const PlayerColorCmd& row : start.playerColors) {
         if (const auto player = table.getPlayerByID(row.playerID)) {
             player->money = start.startMoney;
             player->colorID = row.colorID;
         } else {
-            Utils::trace("CAN NOT FIND PLAYER" + std::to_string(row.playerID));
+            const std::string text = "CAN NOT FIND PLAYER" + std::to_string(row.playerID);
+            missing(isShown, text, text);
         }
     }
     for (const PawnCmd& row : start.pawns) {

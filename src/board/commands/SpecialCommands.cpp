@@ -69,6 +69,10 @@ void onWheelPlease(BoardParts& board, const Message&) {
     board.wheel.showWheel();
 }
 
+void onWheelResponse(BoardParts&, const Message& response) {
+    Utils::trace("[INFO] wheel resp: " + std::to_string(response.errorCode));
+}
+
 void onPlayerWheeled(BoardParts& board, const PlayerWheeled& spin) {
     Utils::trace("[INFO] player wheeled: " + std::to_string(spin.index));
     board.wheel.playerWheeled(spin.index, spin.percentage);
@@ -144,6 +148,7 @@ constexpr Route ROUTES[]{
     {Commands::OFFER_TRADE_RESPONSE, onOfferSent},
     {Commands::TRADE_OVER_RESPONSE, to<onTradeOver>},
     {Commands::WHEEL_PLEASE, onWheelPlease},
+    {Commands::WHEEL_RESPONSE, onWheelResponse},
     {Commands::PLAYER_WHEELED, to<onPlayerWheeled>},
     {Commands::SHOOT_PLEASE, onShootPlease},
     {Commands::PLAYER_SHOOTED, to<onPlayerShooted>},

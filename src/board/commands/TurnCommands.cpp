@@ -169,6 +169,8 @@ void onPlayOptions(BoardParts& board, const PlayOptionsCmd& options) {
 
 void onStrategyOptions(BoardParts& board, const StrategyPlayOptions& hand) {
     constexpr std::size_t MOST_CARDS = 8;
+    if (!board.table.model.player)
+        return Utils::trace("[ERROR] Player is null");
     auto& cards = board.table.me().strategyCards;
     cards.clear();
     for (const StrategyCardCmd& row : std::span(hand.cards).first(std::min(hand.cards.size(), MOST_CARDS)))

@@ -19,6 +19,9 @@ std::string pictureIfAny(std::string_view folder, std::string_view name) {
 
 void Seats::add(TableState::Player& player) {
     player.viewID = std::string("Player") + static_cast<char>('A' + node().children().size());
+    const std::string platform = table.isOnline() ? pictureIfAny("Images/platforms/", player.clientType) : "";
+    if (table.isOnline() && platform.empty())
+        Utils::trace("[ERROR] Unable to load platform icon: " + player.clientType);
     const Ui::Node panel = node().instantiate(
         "SeatPanel", {{"objectName", player.viewID},
                       {"username", player.username},
@@ -27,7 +30,7 @@ void Seats::add(TableState::Player& player) {
                       {"team", table.inTeam(player) ? TableState::teamPicture(player) : ""},
                       {"flag", pictureIfAny("Images/flags/",
                                             Ui::Unicode::toUpper(table.isOnline() ? player.language : Texts::lang()))},
-                      {"platform", table.isOnline() ? pictureIfAny("Images/platforms/", player.clientType) : ""},
+                      {"platform", platform},
                       {"showsRents", table.rules.rentalWin > 0}});
     node().set("seats", static_cast<int>(node().children().size()));
     panel.find("ChatBaloon").add<ChatBaloonMono>();

@@ -123,9 +123,11 @@ void OnlineGame::handleLobbyCommand(const Packet& packet) {
         return Utils::trace("[ERROR] stopping lobby cmd from crashing game - NO START CMD. Cmd:" + packet.name);
     const auto* invite = packet.as<FriendshipInviteCmd>();
     const auto* answer = packet.as<FriendshipAnswerCmd>();
-    if (packet.message->errorCode != 0) {
-        Utils::trace("[ERROR][FRIENDSHIPS] " + packet.name +
-                     " response errorcode: " + std::to_string(packet.message->errorCode));
+    if (const int code = packet.message->errorCode; code != 0) {
+        if (invite)
+            Utils::trace("[ERROR][FRIENDSHIPS] friendship_invite response errorcode: " + std::to_string(code));
+        else if (answer)
+            Utils::trace("[ERROR][FRIENDSHIPS] friendship_answer response errorcode: " + std::to_string(code));
     } else if (invite) {
         m_wouldBeFriendID = invite->fromPlayerID;
         friendRequestMenu.find("Text").setText(

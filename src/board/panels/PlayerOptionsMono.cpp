@@ -2,6 +2,7 @@
 
 #include "foundation/FriendsService.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 
 using FireSocket::Packets::RequestFriendship;
@@ -9,6 +10,19 @@ using FireSocket::Packets::RequestFriendship;
 namespace {
 // Time for the other player to answer a friend request.
 constexpr int ANSWER_SECS = 30;
+
+// The cache may have changed since the menu was drawn; an action that no longer fits is not sent.
+const char* misfitOf(const std::string& action, bool isFriend, bool isBlocked) {
+    if (action == "add" && (isFriend || isBlocked))
+        return "[ERROR] trying to add a friend that is either already friend, or blocked";
+    if (action == "remove" && !isFriend)
+        return "[ERROR] trying to remove a friend that is not a friend";
+    if (action == "block" && isBlocked)
+        return "[ERROR] trying to block a player that is already blocked";
+    if (action == "unblock" && !isBlocked)
+        return "[ERROR] trying to unblock a player that is not blocked";
+    return nullptr;
+}
 } // namespace
 
 PlayerOptionsMono::PlayerOptionsMono(BoardParts& board) : BoardPart(board, "PlayerOptions") {
@@ -21,11 +35,19 @@ PlayerOptionsMono::PlayerOptionsMono(BoardParts& board) : BoardPart(board, "Play
 void PlayerOptionsMono::offer(const char* button, const std::string& action, bool needsConfirmation) {
     onClick(button, [this, action, needsConfirmation] {
         onClose();
+        const int playerID = m_targetID;
+        const char* misfit =
+            misfitOf(action, board.friends.containsFriend(playerID), board.friends.isBlocked(playerID));
+        const auto act = [this, action, playerID, misfit] {
+            if (misfit)
+                return Utils::trace(misfit);
+            requestAction(action, playerID);
+        };
         if (!needsConfirmation)
-            return requestAction(action, m_targetID);
-        PopupManager::instance().ask(Texts::get("Are you sure ?"), [this, action, playerID = m_targetID](int answer) {
+            return act();
+        PopupManager::instance().ask(Texts::get("Are you sure ?"), [act](int answer) {
             if (answer == 0)
-                requestAction(action, playerID);
+                act();
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "board/panels/PropertyFace.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 
 using namespace FireSocket::Packets;
@@ -114,6 +115,8 @@ void TradePanel::showResult(const Share& offerer, const Share& offered) {
         for (const int place : share->places) {
             if (auto card = table.cardAt(place))
                 traded.push_back(std::move(card));
+            else
+                Utils::trace((side == &m_left ? "No card #0 " : "No card #1 ") + std::to_string(place));
         }
         side->show({share->player, share->cash}, traded, share->cash);
     }
