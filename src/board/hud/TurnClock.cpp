@@ -39,7 +39,7 @@ void TurnClock::showTableTime() {
     const ModelLocator& model = table.model;
     const double minutesLeft = model.tournamentMaxLifeMins - (Ui::frameTime() - model.lastTourTableStarted) / 60;
     const Ui::Node timeLimit = find("TimeLimit");
-    timeLimit.setShown(model.isTournament && model.tournamentMaxLifeMins > 0);
+    timeLimit.setShown(model.tournamentMaxLifeMins > 0);
     timeLimit.setText(std::to_string(static_cast<int>(std::max(0.0, minutesLeft))));
     timeLimit.set("urgent", minutesLeft < HURRY_MINUTES + 1);
 }

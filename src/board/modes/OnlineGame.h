@@ -19,7 +19,7 @@ private:
     void watch();
     void onPendingFlags();
     void checkWatching();
-    void stopWatching(const std::string& reason);
+    void stopWatching(const std::string& reason, const std::string& nextScene);
     void handleLobbyCommand(const FireSocket::Packets::Packet& packet);
     void onAcceptFriendRequest(bool accept) const;
 

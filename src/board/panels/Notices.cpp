@@ -50,7 +50,8 @@ void Notices::showRentPanel(int rent, const Player& loser, const Player& winner)
     show("RentNotice",
          {{"payer", badgeOf(loser)},
           {"receiver", badgeOf(winner)},
-          {"amount", TableState::dollars(rent)},
+          {"amount", Texts::get("RENT") + "  " + TableState::dollars(rent)},
+          {"isSmall", rent < BIG_RENT},
           {"receiverInJail", rent == 0 && winner.placeIndex == Varlo::Server::JAIL_CELL}},
          3);
     if (const auto pawn = board.view.pawns.positionOf(loser.playerID); pawn && rent >= BIG_RENT)
