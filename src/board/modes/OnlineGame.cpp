@@ -53,6 +53,7 @@ void OnlineGame::takeSeat() {
                 {Platform::preferences().getString("selectedPawn"), Platform::preferences().getString("selectedDice")});
     ready.roomID = isRestore ? model.roomID.load() : 0;
     server->Send("ready", ready);
+    Utils::trace("[INFO] SENDING ##READY##");
     if (model.isTournament && !isRestore)
         model.lastTourTableStarted = Ui::frameTime();
 }

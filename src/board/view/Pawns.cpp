@@ -2,6 +2,7 @@
 
 #include "engine/Constants.h"
 #include "foundation/SoundUtils.h"
+#include "foundation/core/Utils.h"
 
 using Varlo::Server::JAIL_CELL;
 using Varlo::Server::Rings;
@@ -111,6 +112,8 @@ Ui::Routine Pawns::walkRoutine(int playerID, int currentIndex, Walk walk) {
 
     const int target = onSameRing(currentIndex, walk.moveToIndex);
     const bool fast = isFast(currentIndex, walk);
+    Utils::trace("[INFO] PawnMovement NUM SQUARES " +
+                 std::to_string(Rings::getLandsDifference(currentIndex, target, false)));
     // By the clock, so that slow frames do not make the pawn late for what happens where it lands.
     double due = Ui::frameTime();
     for (int place = currentIndex; place != walk.moveToIndex;) {
