@@ -1,6 +1,7 @@
 #include "board/BoardParts.h"
 
 #include "engine/Constants.h"
+#include "foundation/core/Utils.h"
 
 BoardPart::BoardPart(BoardParts& board, std::string_view name)
     : Component(board.scene.find(name)), board(board), table(board.table) {}
@@ -19,6 +20,12 @@ BoardParts::BoardParts(Ui::Node scene, Send send) : scene(std::move(scene)), sen
 }
 
 void BoardParts::onTap(const BoardView::Tap& tap) {
+    if (tap.place)
+        Utils::trace("CLICK ON: land" + std::to_string(*tap.place));
+    for (const int playerID : tap.pawns) {
+        if (const auto player = table.getPlayerByID(playerID))
+            Utils::trace("PAWN HIT: Pawn " + player->colorID + player->pawnID);
+    }
     hideMenus();
     if (hand.tapPawns(tap.pawns) || !tap.place || achievementsHolder.isShowing() ||
         (tutorial && tutorial->hasVisibleHelp()))

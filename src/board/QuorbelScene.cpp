@@ -65,6 +65,7 @@ QuorbelScene::QuorbelScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
     else
         startMode(std::move(saved));
     setupUI();
+    Utils::trace("[INFO] SetupUI finished");
 }
 
 QuorbelScene::~QuorbelScene() {
@@ -73,7 +74,7 @@ QuorbelScene::~QuorbelScene() {
 }
 
 void QuorbelScene::reportCorruptSave(const std::string& reason) {
-    Utils::trace("RESTORE Parse exception: " + reason);
+    Utils::trace((m_board->table.isNetworked() ? "[BT] Parse exception " : "RESTORE Parse exception: ") + reason);
     CrashReporter::reportProblemToServer("[ERROR]Cannot parse restore game: " + reason, Scenes::getParam("restoreGame"),
                                          REPORT_TRACE_LENGTH);
     find("LoadingCanvas").hide();
@@ -161,6 +162,9 @@ void QuorbelScene::onClose() {
 
 // The game is saved while it still runs, so that the player may stay at the table when that fails.
 void QuorbelScene::exitGame() {
+    const TableState& table = m_board->table;
+    if (!TableState::isWatch())
+        Utils::trace(table.isOnline() ? "[ON CLOSE MP]" : table.isNetworked() ? "[WIFI] exitWIFI" : "[ON CLOSE SP]");
     if (!m_left && !saveForLeaving())
         return offerToLeaveUnsaved();
     leaveGame(false);
@@ -204,6 +208,7 @@ bool QuorbelScene::leaveGame(bool save) {
 
 // An online seat is kept, when the scene ends with a lost connection or the program ends: the player may come back.
 void QuorbelScene::OnSceneExit() {
+    Utils::trace("GAME:: ON SCENE EXIT !!!");
     if (!m_board->table.isOnline())
         leaveGame();
 }

@@ -60,6 +60,9 @@ void ModelLocator::beginGame(QuorbelScene& scene, const std::string& gameMode) {
         isTournament = false;
         BoardMailbox::pendingOverride = false;
     }
+    // A table time means nothing in a game on the device.
+    if (mode != MULTIPLAYER)
+        tournamentMaxLifeMins = 0;
 }
 
 void ModelLocator::endGame() {

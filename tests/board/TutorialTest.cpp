@@ -53,4 +53,25 @@ TEST_F(TutorialGame, LeadsANewcomerThroughEveryLessonWithoutCoveringWhatItPoints
     EXPECT_THAT(lessons, UnorderedElementsAre("JailHelp", "MortgageHelp", "AuctionHelp"));
 }
 
+// However the selection turned from building to selling, closing it ends the lesson.
+TEST_F(TutorialGame, ClosingASaleAfterTheLastHouseAlsoEndsTheBuildingLesson) {
+    struct AtLastHouse {};
+    preferences.setInt("tutorialOffered", 0);
+    start();
+    wait(1);
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "QuorbelScene"; }));
+    EXPECT_THROW(Support::followTutorial(*this,
+                                         [](const Ui::Node& help) {
+                                             if (help.name() == "ClosePointerHelp")
+                                                 throw AtLastHouse();
+                                         }),
+                 AtLastHouse);
+    board().selection.open(LandSelection::Mode::Sell);
+    click("SelectionPanel/CloseImage");
+    wait(1);
+    EXPECT_TRUE(find("RollButtonImage").isShown());
+    EXPECT_TRUE(find("Tutorial/RollDice2"));
+}
+
 } // namespace

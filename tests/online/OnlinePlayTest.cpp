@@ -1,5 +1,7 @@
+#include "foundation/Scenes.h"
 #include "foundation/core/Config.h"
 #include "foundation/core/Utils.h"
+#include "online/WatchConnection.h"
 #include "support/online/OnlineTest.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -282,6 +284,33 @@ TEST_F(OnlinePlay, ATelevisionGoesOnWhileTheServerLeavesItsConnectUnanswered) {
     EXPECT_FALSE(find("ConnectCanvas").isShown());
     ASSERT_TRUE(busy.accept());
     EXPECT_FALSE(busy.accept(std::chrono::milliseconds(100)));
+}
+
+// As from the tournament tables of the lobby: a refused watcher starts afresh, even when logged in.
+TEST_F(OnlinePlay, AWatcherWhomTheRoomRefusesGoesBackToTheFirstScene) {
+    logIn();
+    await([] { return WatchConnection::isConnected(); });
+    WatchConnection::watch(server.openRoom({.maxPlayers = 2}), "regular");
+    await([this] { return !dialogText().empty(); });
+    EXPECT_THAT(dialogText(), HasSubstr("not playing yet"));
+    answer(0);
+    awaitScene("InitScene");
+    EXPECT_EQ(Scenes::getParam("showAds"), "");
+    EXPECT_FALSE(model.watchConnection);
+}
+
+TEST_F(OnlinePlay, TheTableTimeShowsWheneverTablesHaveALifetime) {
+    logIn();
+    startRoom({OWN_ID, addPlayer("Ada").id});
+    awaitBoard();
+    const Ui::Node timeLimit = find("TimeLimit");
+    EXPECT_FALSE(timeLimit.isShown());
+    ASSERT_FALSE(model.isTournament);
+    model.tournamentMaxLifeMins = 30;
+    model.lastTourTableStarted = Ui::frameTime();
+    wait(31);
+    EXPECT_TRUE(timeLimit.isShown());
+    EXPECT_EQ(timeLimit.text(), "29");
 }
 
 TEST_F(OnlinePlay, ALoginWithSomebodyElsesTokenIsTurnedAway) {

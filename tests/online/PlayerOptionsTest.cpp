@@ -46,6 +46,16 @@ protected:
     Support::RemotePlayer& bo = meet("Bo");
 };
 
+TEST_F(PlayerOptions, ATapOnAPlayerPanelClosesTheMenuBesideIt) {
+    sitDown();
+    for (int taps = 0; taps < 4 && offers().empty(); ++taps)
+        tap(ayo.id);
+    ASSERT_THAT(offers(), Not(IsEmpty()));
+    click(board().seats.panelOf(*board().table.getPlayerByID(ayo.id)));
+    EXPECT_FALSE(find("PlayerOptions").isShown());
+    EXPECT_FALSE(find("InventoryPanel").isShown());
+}
+
 TEST_F(PlayerOptions, AnOpponentBecomesAFriendAndIsRemovedAgain) {
     sitDown();
     tap(OWN_ID);

@@ -105,6 +105,8 @@ struct PanelShots {
         shoot("bought");
         receive(game, Commands::PAY_RENT_RESPONSE, PayRentCmd(18, -1, 9, 220, false, false));
         shoot("rent");
+        receive(game, Commands::PAY_RENT_RESPONSE, PayRentCmd(18, -1, 9, 120, false, false));
+        shoot("rent-small");
         receive(game, Commands::STRATEGY_CARD_PLAYED, StrategyCardPlayedCmd(-2, "purple_steal"));
         shoot("strategy");
     }

@@ -5,6 +5,10 @@
 
 using Mode = LandSelection::Mode;
 
+namespace {
+constexpr std::size_t MOST_TOLD_BY_PAWNS = 7;
+} // namespace
+
 ActionBar::ActionBar(BoardParts& board)
     : BoardPart(board, "ButtonsCanvas"), travelButton(board.scene.find("TravelButton")),
       tradeButtons(board.scene.find("TradeButtons")) {
@@ -51,6 +55,8 @@ void ActionBar::onTradeClick() {
     const Ui::Node holder = tradeButtons.find("Partners");
     holder.destroyChildren();
     const TableState::Player& me = table.me();
+    // At a smaller table the pawns tell the partners apart.
+    const bool showsTeams = table.players.size() > MOST_TOLD_BY_PAWNS && table.inTeam(me);
     int count = 0;
     for (const auto& partner : table.players) {
         if (partner.get() == &me || partner->bancrpted || (table.inTeam(me) && partner->teamID == me.teamID))
@@ -58,10 +64,10 @@ void ActionBar::onTradeClick() {
         if (table.players.size() <= 2)
             return board.trade.compose(*partner);
         const Ui::Node button = holder.instantiate(
-            "PartnerButton", {{"objectName", "Player" + std::to_string(++count) + "Button"},
-                              {"text", partner->username},
-                              {"picture", table.inTeam(*partner) ? TableState::teamPicture(*partner)
-                                                                 : TableState::pawnPicture(*partner)}});
+            "PartnerButton",
+            {{"objectName", "Player" + std::to_string(++count) + "Button"},
+             {"text", partner->username},
+             {"picture", showsTeams ? TableState::teamPicture(*partner) : TableState::pawnPicture(*partner)}});
         onClick(button, [this, partner] { onTradePlayerSelected(*partner); });
     }
     tradeButtons.show();

@@ -61,9 +61,10 @@ void LandSelection::closeHint() {
     if (!closed)
         return;
     disableAllAction();
-    if (closed == Mode::Build || closed == Mode::Sell)
-        board.achievements.checkHousesHotels(table.propertyCards);
-    if (board.tutorial && closed == Mode::Build)
+    if (closed != Mode::Build && closed != Mode::Sell)
+        return;
+    board.achievements.checkHousesHotels(table.propertyCards);
+    if (board.tutorial)
         board.tutorial->onBuildFinished();
 }
 

@@ -39,7 +39,7 @@ void TurnClock::showTableTime() {
     const ModelLocator& model = table.model;
     const double minutesLeft = model.tournamentMaxLifeMins - (Ui::frameTime() - model.lastTourTableStarted) / 60;
     const Ui::Node timeLimit = find("TimeLimit");
-    timeLimit.setShown(model.isTournament && model.tournamentMaxLifeMins > 0);
+    timeLimit.setShown(model.tournamentMaxLifeMins > 0);
     timeLimit.setText(std::to_string(static_cast<int>(std::max(0.0, minutesLeft))));
     timeLimit.set("urgent", minutesLeft < HURRY_MINUTES + 1);
 }
@@ -51,6 +51,12 @@ void TurnClock::considerAd() {
     const bool quiet =
         !board.hasActivePanels(true) && (!table.isOnline() || (!table.isMyTurn() && currentTimerTime > 10));
     const int minutes = static_cast<int>((Ui::frameTime() - lastAdTime) / 60) % 60;
+    const bool moved = bool(playerFinishedMovingAt);
+    const int sinceMove = moved ? static_cast<int>(Ui::frameTime() - *playerFinishedMovingAt) % 60 : 0;
+    Utils::trace(
+        "GOOD TIME TO SHOW AD: " + Utils::boolText(turnFinished && quiet) + " ts.Minutes:" + std::to_string(minutes) +
+        " playerFinishedMoving: " + Utils::boolText(moved) + " timeLeftSecs: " + std::to_string(currentTimerTime) +
+        " turnFinishedBeforeSecs: " + std::to_string(sinceMove) + " turnFinished:" + Utils::boolText(turnFinished));
     if (turnFinished && quiet && minutes >= (table.model.numCoins > 0 ? 20 : 15) && Config::ALWAYS_SHOW_ADS) {
         Utils::trace("SHOWING INGAME-AD");
         lastAdTime = Ui::frameTime();

@@ -80,6 +80,8 @@ void TurnControls::onRollClick() {
 void TurnControls::setEndButton(bool show, bool canEnd) {
     if (show && table.model.seatedOut)
         return;
+    if (show)
+        Utils::trace("Showing finish turn btn " + Utils::boolText(show));
     finishTurnButton.setShown(show && canEnd);
     bankruptButton.setShown(show && !canEnd);
     if (show)

@@ -29,7 +29,7 @@ OnlineGame::OnlineGame(BoardParts& board, Varlo::Client::CommandQueue& commands)
 
 void OnlineGame::watch() {
     if (!model.watchConnection)
-        return stopWatching(Texts::get("Connection failed. Please try again"));
+        return stopWatching(Texts::get("Connection failed. Please try again"), sceneAfterwards());
     m_handlers.push_back(model.watchConnection->RegisterPacketHandler(
         Commands::GAME, [this](const Packet& packet) { commands.onGameCommand(packet); }));
     m_asksToWatch = true;
@@ -61,6 +61,7 @@ void OnlineGame::takeSeat() {
                 {Platform::preferences().getString("selectedPawn"), Platform::preferences().getString("selectedDice")});
     ready.roomID = isRestore ? model.roomID.load() : 0;
     server->Send("ready", ready);
+    Utils::trace("[INFO] SENDING ##READY##");
     if (model.isTournament && !isRestore)
         model.lastTourTableStarted = Ui::frameTime();
 }
@@ -101,17 +102,18 @@ void OnlineGame::checkWatching() {
         askToWatch();
     const bool isLost = !model.watchConnection->isConnected() && !board.table.gameOver && commands.isEmpty();
     const int refusal = BoardMailbox::pendingWatchResult.exchange(0);
+    // A refused code is entered anew from the first scene.
     if (refusal == BaseErrorCodes::WATCH_FAIL_NO_ROOM)
-        stopWatching(Texts::get("Invalid code or the game room does not exist"));
+        stopWatching(Texts::get("Invalid code or the game room does not exist"), "InitScene");
     else if (refusal != 0)
-        stopWatching(Texts::get("The room is not playing yet"));
+        stopWatching(Texts::get("The room is not playing yet"), "InitScene");
     else if (isLost)
-        stopWatching(Texts::get("Connection failed. Please try again"));
+        stopWatching(Texts::get("Connection failed. Please try again"), sceneAfterwards());
 }
 
-void OnlineGame::stopWatching(const std::string& reason) {
+void OnlineGame::stopWatching(const std::string& reason, const std::string& nextScene) {
     leaveGame();
-    PopupManager::instance().ShowPopup(reason, [next = sceneAfterwards()](int) { Scenes::Load(next); });
+    PopupManager::instance().ShowPopup(reason, [nextScene](int) { Scenes::Load(nextScene); });
 }
 
 // One that comes before the game has started is traced and dropped.

@@ -20,7 +20,7 @@ private:
     void onPendingFlags();
     void checkWatching();
     void askToWatch();
-    void stopWatching(const std::string& reason);
+    void stopWatching(const std::string& reason, const std::string& nextScene);
     void handleLobbyCommand(const FireSocket::Packets::Packet& packet);
     void onAcceptFriendRequest(bool accept) const;
 

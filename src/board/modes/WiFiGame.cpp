@@ -46,6 +46,8 @@ void WiFiHostGame::onAllReady() {
 }
 
 void WiFiHostGame::sendGame(std::string_view cmdName, const Request* request) {
+    Utils::trace("sendGame. iHost: true selfID: " + std::to_string(SinglePlayerServer::PLAYER_ID) +
+                 " cmdName: " + std::string(cmdName));
     if (m_engine)
         m_engine->handleCommand(SinglePlayerServer::PLAYER_ID, cmdName, request);
 }
@@ -76,10 +78,17 @@ void WiFiHostGame::onWiFiDisconnect() {
     Utils::trace("[WIFI] GAME DISCONNECTED: isHost: True");
     leaveGame();
     commands.clear();
-    if (saveGame() == Saving::Saved)
-        PopupManager::instance().ShowPopup(Texts::get("The game was saved!"), [this](int) { m_exit(); });
-    else
-        m_exit();
+    const bool wasOver = board.table.gameOver;
+    if (saveGame() == Saving::Saved) {
+        PopupManager::instance().ShowPopup(Texts::get("The game was saved!"), [this](int) {
+            Utils::trace("[WIFI] wifiManager.onDisconnect Calling InitScene");
+            m_exit();
+        });
+        return;
+    }
+    if (wasOver)
+        Utils::trace("[WIFI] wifiManager.onDisconnect after game is over is calling InitScene");
+    m_exit();
 }
 
 std::optional<std::string> WiFiHostGame::leaveWarning() const {
@@ -100,6 +109,7 @@ WiFiGuestGame::WiFiGuestGame(BoardParts& board, Varlo::Client::CommandQueue& com
 }
 
 void WiFiGuestGame::sendGame(std::string_view cmdName, const Request* request) {
+    Utils::trace("sendGame. iHost: FALSE  cmdName: " + std::string(cmdName));
     if (m_wifi.guest())
         m_wifi.guest()->sendToServer(cmdName, request);
 }

@@ -136,8 +136,10 @@ void AuctionPanel::onFoldClick() {
         return;
     refresh();
     board.sendGame(GiveLandRequestCmd(biddingForLandID));
-    if (highestBid == 0)
+    if (highestBid == 0) {
+        Utils::trace("[INFO]onFoldClick -> removePanels()");
         board.removePanels();
+    }
 }
 
 void AuctionPanel::onAuctionTimeout() {

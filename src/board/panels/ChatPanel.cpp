@@ -14,6 +14,8 @@ ChatPanel::ChatPanel(BoardParts& board) : BoardPart(board, "ChatPanel") {
     const Ui::Node chatButton = board.scene.find("ChatButton");
     chatButton.setShown(table.isNetworked());
     onClick(chatButton, [this] {
+        if (chatEnabled())
+            Utils::trace("[INFO]OpeningChat");
         node().show();
         showLines();
         m_input.focus();
@@ -48,6 +50,7 @@ void ChatPanel::showLines() const {
 }
 
 void ChatPanel::onChatSendClick() const {
+    Utils::trace("[INFO]ChatSend");
     const std::string text = m_input.text();
     if (!text.empty() && Platform::Utf8::length(text) <= Config::CHAT_MESSAGE_MAX) {
         board.sendGame(FireSocket::Packets::ChatRoomRequestCmd(text));

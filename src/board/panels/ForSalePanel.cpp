@@ -49,11 +49,13 @@ void ForSalePanel::close() {
 }
 
 void ForSalePanel::onBuyClick() {
+    Utils::trace("[INFO]closeForSalePanel -> removePanels()");
     board.removePanels();
     board.sendRequest(FireSocket::Packets::BuyLandRequestCmd::name, nullptr);
 }
 
 void ForSalePanel::onAuctionClick() {
+    Utils::trace("[INFO]closeForSalePanel -> removePanels()");
     board.removePanels();
     board.auction.openAsFirstBidder(forSaleLandID);
 }

@@ -2,6 +2,11 @@
 
 #include "board/panels/PropertyFace.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
+
+namespace {
+constexpr int HAUNTED_ROULETTE = 14;
+} // namespace
 
 InfoPanels::InfoPanels(BoardParts& board)
     : BoardPart(board, "LandInfoPanel"), inventoryPanel(board.scene.find("InventoryPanel")),
@@ -12,6 +17,10 @@ InfoPanels::InfoPanels(BoardParts& board)
 }
 
 void InfoPanels::showLandInfoPanel(int landID) const {
+    Utils::trace("showLandInfoPanel: " + std::to_string(landID));
+    // The haunted board has its roulette there.
+    if (landID == HAUNTED_ROULETTE && table.boardID() == "HelloweenBoard")
+        return;
     const auto card = table.cardAt(landID);
     if (!card || board.hasActivePanels(true))
         return;
@@ -25,6 +34,9 @@ void InfoPanels::showLandInfoPanel(int landID) const {
 
 void InfoPanels::showInventory(const TableState::Player& player) const {
     board.hideMenus();
+    // A tap beside an open player menu only closes it.
+    if (board.playerOptions.isOpen())
+        return board.playerOptions.node().hide();
     const TableState::Cards cards = table.getPlayerProperties(player);
     if (cards.empty())
         return;

@@ -28,7 +28,9 @@ void Notices::show(const char* layout, Ui::Properties properties, double seconds
     after(seconds, [notice = m_shown] { notice.destroy(); });
 }
 
-void Notices::showLand(const std::string& title, const Player& owner, int landID, const std::string& caption) {
+void Notices::showLand(const char* shower, const std::string& title, const Player& owner, int landID,
+                       const std::string& caption) {
+    Utils::trace(std::string(shower) + " -> removePanels()");
     board.removePanels();
     const auto card = table.cardAt(landID);
     if (!card)
@@ -39,18 +41,20 @@ void Notices::showLand(const std::string& title, const Player& owner, int landID
 }
 
 void Notices::showLandBoughtPanel(const Player& owner, int landID, int price) {
-    showLand(Texts::get("LAND BOUGHT"), owner, landID, TableState::dollars(price));
+    showLand("[INFO]showLandBoughtPanel", Texts::get("LAND BOUGHT"), owner, landID, TableState::dollars(price));
 }
 
 void Notices::showMortagePanel(const Player& owner, int landID, bool isMortgage) {
-    showLand(Texts::get("MORTGAGE"), owner, landID, isMortgage ? Texts::get("mortgaged") : Texts::get("unmortgaged"));
+    showLand("[INFO]showMortagePanel", Texts::get("MORTGAGE"), owner, landID,
+             isMortgage ? Texts::get("mortgaged") : Texts::get("unmortgaged"));
 }
 
 void Notices::showRentPanel(int rent, const Player& loser, const Player& winner) {
     show("RentNotice",
          {{"payer", badgeOf(loser)},
           {"receiver", badgeOf(winner)},
-          {"amount", TableState::dollars(rent)},
+          {"amount", Texts::get("RENT") + "  " + TableState::dollars(rent)},
+          {"isSmall", rent < BIG_RENT},
           {"receiverInJail", rent == 0 && winner.placeIndex == Varlo::Server::JAIL_CELL}},
          3);
     if (const auto pawn = board.view.pawns.positionOf(loser.playerID); pawn && rent >= BIG_RENT)

@@ -21,7 +21,9 @@ public:
 
 private:
     void show(const char* layout, Ui::Properties properties, double seconds);
-    void showLand(const std::string& title, const Player& owner, int landID, const std::string& caption);
+    /// `shower` names the notice in the trace.
+    void showLand(const char* shower, const std::string& title, const Player& owner, int landID,
+                  const std::string& caption);
 
     Ui::Node passToPlayerPanel;
     Ui::Node m_shown;

@@ -55,6 +55,8 @@ void PlayerOptionsMono::offer(const char* button, const std::string& action, boo
 void PlayerOptionsMono::onPlayerOptionsClick(const TableState::Player& player) {
     if (!table.isOnline())
         return board.info.showInventory(player);
+    Utils::trace("Options click " + player.viewID);
+    Utils::trace("Clicked player " + player.username + " id: " + std::to_string(player.playerID));
     const bool isSecondTap = isOpen() && m_targetID == player.playerID;
     onClose();
     const int myID = table.model.accountID;

@@ -7,6 +7,8 @@ RingPanel {
     required property var receiver
     required property string amount
     required property bool receiverInJail
+    // A big rent gets the cash effect instead.
+    required property bool isSmall
 
     height: 260
     title: qsTr("RENT")
@@ -21,5 +23,6 @@ RingPanel {
 
         NumberAnimation on x { from: 110; to: notice.receiverInJail ? 184 : 250; duration: 1500; easing.type: Easing.InOutCubic }
     }
-    Pill { anchors.horizontalCenter: parent.horizontalCenter; y: 142; height: 56; size: Theme.title; color: Theme.sun; text: notice.amount }
+    Rectangle { objectName: "BlackCoverImage"; visible: notice.isSmall; y: 10; width: parent.width; height: 84; radius: Theme.radius; color: Theme.night; opacity: 0.5 }
+    Pill { objectName: "OrangeImage"; anchors.horizontalCenter: parent.horizontalCenter; y: 142; height: 56; size: Theme.title; color: Theme.sun; text: notice.amount }
 }

@@ -2,6 +2,7 @@
 
 #include "board/view/Palette.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "platform/ui/Stage.h"
 
 #include <cmath>
@@ -22,6 +23,8 @@ BoardView::BoardView(Ui::Node node, const Ui::Node& drawnCard, const TableState&
     : Component(std::move(node)), m_table(table), m_drawnCard(drawnCard), m_toys(find("World"), table.board.isDeep()),
       tiles(find("BoardCanvas"), m_toys, table, this->node()) {
     const Ui::Node& view = this->node();
+    Utils::trace("boardSetup: " + table.boardID() +
+                 " canvasID: " + (table.boardID() == "ChristmasBoard" ? "regular" : table.boardID()));
     view.set("boardID", table.boardID());
     view.set("inside", m_toys.geometry.inside());
     view.set("nameSet", table.board.isDeep() ? "" : TableState::getNameType());
@@ -105,6 +108,7 @@ void BoardView::tapped(Vec2 point) const {
 
 void BoardView::flipCard(const std::string& deck, const std::string& text) {
     const bool isChance = deck == "chance";
+    Utils::trace(isChance ? "#playLuckCard" : "#playChestCard");
     m_drawnCard.set("deck", toCanvas(m_toys.geometry.insideAt(isChance ? 0.12 : 0.88, 0.5)));
     m_drawnCard.set("front", toCanvas(m_toys.geometry.insideAt(0.5, 0.45)));
     m_drawnCard.set("tone", isChance ? Palette::PLUM : Ui::Color{238, 116, 32});

@@ -2,6 +2,7 @@
 
 #include "engine/Constants.h"
 #include "foundation/SoundUtils.h"
+#include "foundation/core/Utils.h"
 
 using Varlo::Server::JAIL_CELL;
 using Varlo::Server::Rings;
@@ -111,12 +112,16 @@ Ui::Routine Pawns::walkRoutine(int playerID, int currentIndex, Walk walk) {
 
     const int target = onSameRing(currentIndex, walk.moveToIndex);
     const bool fast = isFast(currentIndex, walk);
+    Utils::trace("[INFO] PawnMovement NUM SQUARES " +
+                 std::to_string(Rings::getLandsDifference(currentIndex, target, false)));
     // By the clock, so that slow frames do not make the pawn late for what happens where it lands.
     double due = Ui::frameTime();
     for (int place = currentIndex; place != walk.moveToIndex;) {
-        const bool changesRing = place == target || Rings::isInner(place) != Rings::isInner(target);
+        const bool toPartnerStation = place == target;
+        const bool changesRing = toPartnerStation || Rings::isInner(place) != Rings::isInner(target);
         place = changesRing ? walk.moveToIndex : Rings::ahead(place, walk.isBackward ? -1 : 1);
-        due += changesRing ? RING_HOP_TIME : fast ? FAST_STEP : SLOW_STEP;
+        // A station's partner is one step away; any other place on the other ring is a longer jump.
+        due += changesRing && !toPartnerStation ? RING_HOP_TIME : fast ? FAST_STEP : SLOW_STEP;
         if (!fast)
             SoundUtils::instance().playSound(changesRing && pawn.isHorse ? SoundUtils::HORSE_MOVE : SoundUtils::MOVE);
         Ui::Routine step = hop(pawn.figure, middleOf(place), 1, fast && !changesRing ? HOP_HEIGHT / 4 : HOP_HEIGHT,

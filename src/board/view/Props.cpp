@@ -3,6 +3,7 @@
 #include "board/view/Palette.h"
 #include "engine/Constants.h"
 #include "foundation/SoundUtils.h"
+#include "foundation/core/Utils.h"
 
 #include <cmath>
 
@@ -114,6 +115,7 @@ void Props::setLighting(int landID) {
 }
 
 void Props::setTrapBed(int landID, bool isTrap) {
+    Utils::trace("Setting trap/bed. IsTrap:" + Utils::boolText(isTrap));
     if (isTrap) {
         m_trapMotion.stop();
         m_trapMotion = startRoutine(swingJaws(0, 0));
@@ -130,6 +132,7 @@ Ui::Routine Props::swingJaws(double from, double to) {
 }
 
 void Props::closeTrapBed(bool isTrap) {
+    Utils::trace("Closing trap/bed. IsTrap: " + Utils::boolText(isTrap));
     play(isTrap ? SoundUtils::TRAP_CLOSE : SoundUtils::BED_SET);
     if (isTrap && !std::exchange(m_trapClosed, true))
         m_trapMotion = startRoutine(swingJaws(0, JAWS_SHUT));

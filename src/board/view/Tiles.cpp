@@ -69,6 +69,10 @@ void Tiles::setHouses(int place, int numHouses, bool hasHotel) {
         return;
     auto& [tile, houses, hotel] = m_places[place];
     const int wanted = hasHotel ? 0 : numHouses;
+    if (const int existing = static_cast<int>(houses.size()); existing != wanted)
+        Utils::trace(std::string(existing < wanted ? "#setHouses Add " : "#setHouses Remove ") +
+                     std::to_string(std::abs(wanted - existing)) + " houses to land:" + std::to_string(place) +
+                     " numHouses:" + std::to_string(wanted) + " num existing houses " + std::to_string(existing));
     for (; std::ssize(houses) > wanted; houses.pop_back())
         startRoutine(demolish(houses.back()));
     while (std::ssize(houses) < wanted)
