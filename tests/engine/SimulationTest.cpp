@@ -32,6 +32,16 @@ TEST(Simulation, TheHostileReplaysEndWithoutAStall) {
     }
 }
 
+// Each was left while a spin or a shot that ended it was on the screen: leaving lets it take effect, and leaves no
+// save.
+TEST(Simulation, GamesThatLeavingEndsAreOver) {
+    for (const std::uint64_t seed : {500000108, 520013975, 560019405}) {
+        const Sim::Totals totals = Sim::simulate({.seed = seed, .mixed = true, .hostile = true});
+        EXPECT_THAT(totals.failures, testing::IsEmpty()) << seed;
+        EXPECT_EQ(totals.finished, 1) << seed;
+    }
+}
+
 TEST(Simulation, ASeedGivesOneTranscript) {
     const auto transcript = [](std::uint64_t seed) {
         std::ostringstream lines;

@@ -72,6 +72,8 @@ void Playout::countRequests() {
 Playout::End Playout::run() {
     for (int turn = 0, steps = 0; m_result.problem.empty();) {
         steps = std::exchange(turn, m_result.turns) == m_result.turns ? steps + 1 : 0;
+        if (m_decidedOnLeaving)
+            return End::Finished;
         if (m_result.turns >= MAX_TURNS && m_auditor.numGameOvers() == 0)
             return End::Capped;
         // A scripted player answers all it is asked, so with nothing scheduled nobody has been asked.
@@ -100,6 +102,12 @@ void Playout::disturb() {
 
 void Playout::saveAndResume() {
     m_engine->leave();
+    if (m_engine->isDecided()) {
+        if (!m_engine->save().empty())
+            report("a decided game was saved");
+        m_decidedOnLeaving = true;
+        return;
+    }
     const GameState saved = GameState::read(m_engine->save());
     if (saved != m_engine->snapshot())
         report("the saved text does not read back as the game");

@@ -54,6 +54,8 @@ private:
     Result m_result;
     int m_numSent = 0;
     int m_numRefusals = 0;
+    /// Leaving let a spin or a shot that was shown take effect, and that ended the game: there is nothing to resume.
+    bool m_decidedOnLeaving = false;
 };
 
 } // namespace Sim
