@@ -8,8 +8,6 @@ namespace {
 
 constexpr int BUILDING_RESERVE = 200;
 constexpr int UNMORTGAGE_MIN_MONEY = 600;
-constexpr int PAUSE_AFTER_BUILDING = 1200;
-constexpr int PAUSE_AFTER_DEAL = 3000;
 
 /// Stations first, then the cheapest land, then companies.
 std::pair<int, int> redemptionOrder(const Property* property) {
@@ -31,7 +29,7 @@ void RobotSteward::finishTurn() {
     if (delay == 0)
         game.robots.completeRound();
     else
-        game.timers.after(delay, [&robots = game.robots] { robots.completeRound(); });
+        game.robots.completeRoundAfter(delay);
 }
 
 int RobotSteward::invest() {
@@ -68,6 +66,7 @@ bool RobotSteward::build() {
 void RobotSteward::redeem() {
     if (self.money <= UNMORTGAGE_MIN_MONEY)
         return;
+    // The first of getMortgagedProps, the redemptions that the robot can afford.
     const Properties affordable = keepIf(Estate::redeemable(owned()),
                                          [this](const Property* pledge) { return 6 * pledge->mortage < self.money; });
     if (!affordable.empty())

@@ -4,13 +4,6 @@
 
 namespace Varlo::Server {
 
-namespace {
-
-constexpr int AUCTION_MAX_SECONDS = 120;
-constexpr int EXTEND_TURN_NO_ROLLED_DELAY = 25000;
-
-} // namespace
-
 void AnswerTimer::startTurn(int delay) {
     initAnswerTimer(delay + TIME_TO_THINK * 1000);
 }
