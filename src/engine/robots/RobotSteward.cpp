@@ -34,13 +34,18 @@ void RobotSteward::finishTurn() {
 
 int RobotSteward::invest() {
     trace("Robot CAN end");
-    if (build())
+    if (build()) {
+        trace("[RO] Deal done ? ", false, " haveBuildSomething: ", true);
         return PAUSE_AFTER_BUILDING;
+    }
     trace("[RO]Robot not built. May trade");
     const RobotTrader::Outcome outcome = RobotTrader(game, id).seekDeal();
+    trace("[RO] Deal done ? ", outcome != RobotTrader::NOTHING, " haveBuildSomething: ", false);
     if (outcome == RobotTrader::NOTHING) {
         redeem();
+        trace("[RO] almost done");
         travel();
+        trace("[RO] almost done");
     }
     return outcome == RobotTrader::BOUGHT ? PAUSE_AFTER_DEAL : 0;
 }
@@ -98,6 +103,7 @@ bool RobotSteward::sellBuildings() {
         if (!self.inDebt())
             break;
         trace("Robot sell ", land->id);
+        trace("Robot sell (int) ", land->cell);
         send(SellRequestCmd(land->cell));
     }
     return self.money > moneyBefore;

@@ -13,12 +13,27 @@ constexpr int MEDIUM_ROBOTS_PLAYER_HAPPEN_PERCENT = 10;
 } // namespace
 
 void Robots::handleCommandToRobot(int id, std::string_view name, const MessagePtr& data) {
+    traceAnswer(name, *data);
     // Each reaction is a robotTimeout of its own: a new message never cancels an older decision.
     if (const Robot::Reaction react = Robot::reactionTo(id, name, *data))
         game.timers.after(std::max(data->timeout, 0) + THINKING_TIME, [this, id, react, data] {
             Robot robot(game, id);
             react(robot, *data);
         });
+}
+
+// Answers that the robots need not act on, but whose refusals a report should show.
+void Robots::traceAnswer(std::string_view name, const Message& answer) {
+    if (name == Commands::GIVE_LAND_RESPONSE)
+        return log("give_land_response:", answer.errorCode);
+    if (answer.errorCode == ACCEPTED)
+        return;
+    if (name == Commands::WHEEL_RESPONSE)
+        trace(" robot wheel_response:", answer.errorCode);
+    else if (name == Commands::ROLL_DICES_RESPONSE)
+        trace(" robot roll_dices_response:", answer.errorCode);
+    else if (name == Commands::SHOOT_RESPONSE)
+        trace(" robot shoot_response:", answer.errorCode);
 }
 
 std::vector<int> Robots::totalsOntoPerson() const {

@@ -28,6 +28,7 @@ public:
     void restore(const GameState& state);
 
 private:
+    static void traceAnswer(std::string_view name, const Message& answer);
     std::vector<int> totalsOntoPerson() const;
     /// Ends the parked turn once a person has answered.
     void HandleCompleteAfter(int delay);

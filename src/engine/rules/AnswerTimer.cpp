@@ -37,7 +37,8 @@ void AnswerTimer::turnFinished() {
         // Otherwise a player could keep a land from everybody by saying nothing.
         log("[WIFI] turnFinished::initAnswerTimer (preventing wasted land by cheater. next bidder is:",
             game.auction.currentBidderID(), ")");
-        return game.auction.openForCurrentPlayer(game.auction.landOnSale());
+        game.auction.openForCurrentPlayer(game.auction.landOnSale());
+        return log("[WIFI]turnFinished:: ");
     default: return endTurn();
     }
 }

@@ -177,10 +177,16 @@ int Moves::getFirstUnownedLandID(int fromLandID) const {
 
 /// The cell itself when the ring has no such station.
 int Moves::getNextStationLandID(int boardIndex, bool owned) const {
+    const bool tracesScan = isInner(boardIndex);
     for (int cell = ahead(boardIndex, 1); cell != boardIndex; cell = ahead(cell, 1)) {
+        if (tracesScan)
+            trace("PROP ID: ", game.estate.board().getPropertyNameByIndex(cell));
         const Property* station = game.estate.at(cell);
-        if (station && station->isStation() && (!owned || station->ownerID != BANK))
+        if (station && station->isStation() && (!owned || station->ownerID != BANK)) {
+            if (tracesScan && owned)
+                trace("RETURNING #########: ", cell);
             return cell;
+        }
     }
     return boardIndex;
 }
