@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Delays.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -58,21 +60,6 @@ constexpr int MONEY_LIMIT = 1'000'000'000;
 
 constexpr int limited(std::int64_t amount) {
     return static_cast<int>(std::clamp<std::int64_t>(amount, -MONEY_LIMIT, MONEY_LIMIT));
-}
-
-/// Seconds that a player has for a turn in a Wi-Fi game.
-constexpr int TIME_TO_THINK = 60;
-
-// Milliseconds that the board's animations need.
-constexpr int DICES_ROLL_MS_DELAY = 3000;
-constexpr int SEE_CARD_TIMEOUT = 4500;
-constexpr int PIECE_MOVE_TIME_SECS = 180;
-constexpr int PIECE_MOVE_OFFSET_SECS = 150;
-/// On a move of more cells than this the pawn does not pause on each.
-constexpr int SPEED_MOVE_AFTER_X = 7;
-
-constexpr int getDelayByNumMoves(int numMoves) {
-    return numMoves * (PIECE_MOVE_TIME_SECS + (numMoves <= SPEED_MOVE_AFTER_X ? PIECE_MOVE_OFFSET_SECS : 0));
 }
 
 } // namespace Varlo::Server

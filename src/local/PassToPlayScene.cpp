@@ -2,6 +2,7 @@
 
 #include "engine/SinglePlayerServer.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "platform/core/Preferences.h"
 
 using Platform::preferences;
@@ -32,13 +33,16 @@ Ui::Color teamColor(int seat, int numPlayers) {
 
 PassToPlayScene::PassToPlayScene(Ui::Node scene)
     : LocalSetupScene(std::move(scene), "savedPassGame1", {{"isRobots", "false"}}) {
+    Utils::trace("[INFO] SAVE: ptpMoney: " + to_string(preferences().getInt("ptpMoney", 3)));
     rules.restoreMoneyPosition("ptpMoney");
     rules.restoreSwitches("ptp");
     for (int seat = 0; seat < MAX_PLAYERS; ++seat) {
         m_peopleNames[seat] = preferences().getString(nameKey(seat), defaultName(seat));
         on(nameField(seat), "textEdited", [this, seat] { m_peopleNames[seat] = nameField(seat).text(); });
     }
+    Utils::trace("[INFO] SAVE: ptpPlrName1: " + m_peopleNames[0]);
     const int numPlayers = preferences().getInt("ptpNumPlayers", 3);
+    Utils::trace("[INFO] SAVE: ptpNumPlayers: " + to_string(numPlayers));
     seats.select(numPlayers <= 1 ? 3 : numPlayers);
     seatRobots(preferences().getInt("ptpNumRobots"));
 

@@ -272,5 +272,48 @@ TEST(StrategyCards, TheLastChanceCancelsADebtButNotTheRentAhead) {
     EXPECT_EQ(t.money(ANN), 1 - 10);
 }
 
+TEST(Start, EveryRoadPastItPaysItsBonusAndOnlyTheWheelKeepsTheJailRecord) {
+    // Ann has been to jail once, and passes the start in every way there is.
+    const struct {
+        const char* what;
+        void (*play)(Table&);
+        int gain;
+        int jailEntrances;
+    } cases[] = {
+        {"roll",
+         [](Table& t) {
+             t.seat(ANN).placeIndex = 29;
+             t.begin();
+             t.roll({5, 6});
+         },
+         200, 0},
+        {"chance", [](Table& t) { draw(t, "chance_gotostart", 24); }, 200, 0},
+        {"community", [](Table& t) { draw(t, "commchest_gotostart200", 16); }, 200, 0},
+        {"inner ring",
+         [](Table& t) {
+             t.setup.mapName = "DeepBoard";
+             t.give(BOB, {"train2"});
+             draw(t, "chance_gotostart", 56);
+         },
+         200, 0},
+        {"wheel",
+         [](Table& t) {
+             t.setup.profitFreeParking = true;
+             t.setup.freeParkingMoney = 300;
+             spin(t, "gotoP");
+         },
+         200 + 300, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table t;
+        t.seat(ANN).jailEntrances = 1;
+        c.play(t);
+        t.settle();
+        EXPECT_EQ(t.money(ANN), 1500 + c.gain);
+        EXPECT_EQ(t.player(ANN).jailEntrances, c.jailEntrances);
+    }
+}
+
 } // namespace
 } // namespace EngineTest

@@ -1,5 +1,7 @@
 #include "Table.h"
 
+#include "foundation/core/Utils.h"
+
 namespace EngineTest {
 namespace {
 
@@ -82,6 +84,34 @@ TEST(Robot, MakesOneOfferWaitsForTheAnswerAndDoesNotAskAgain) {
     EXPECT_EQ(t.last<OfferCmd>().toPlayer, BOB);
     t.wait(15000);
     EXPECT_EQ(t.currentID(), ANN);
+}
+
+/// What the trace log has gained since `mark` was written.
+std::string traceSince(const std::string& mark) {
+    const std::string log = Utils::traceTexts(30000);
+    const std::size_t at = log.rfind(mark);
+    return at == std::string::npos ? std::string() : log.substr(at);
+}
+
+TEST(Robot, ItsParkedTurnLeavesItsStoryInTheTrace) {
+    RobotsTurn t(1000, {ROBOT, ANN}, Table::PASS_AND_PLAY);
+    t.give(ROBOT, {"train1"});
+    t.give(ANN, {"train2"});
+    Utils::trace("parked turn begins");
+    t.think();
+    t.send(ANN, TradeAnswerRequestCmd(false));
+    t.wait(2500);
+    ASSERT_EQ(t.currentID(), ANN);
+    const std::string story = traceSince("parked turn begins");
+    const std::string lines[] = {"[RO]Offer to human sent: pay:", "[RO]Robot will finish turn in 15 secs",
+                                 "[RO]finishTurnTimeout CLEARED", "[ERROR] Clearing robotFinishTurnPending"};
+    std::size_t from = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        from = story.find(line, from);
+        EXPECT_NE(from, std::string::npos);
+    }
+    EXPECT_EQ(story.find("Clearing robotFinishTurnPending-0 after 15 secs"), std::string::npos);
 }
 
 TEST(Robot, WeighsAnOfferByItsLevel) {

@@ -1,5 +1,6 @@
 #include "engine/SinglePlayerServer.h"
 #include "foundation/VarloBehaviour.h"
+#include "foundation/core/Utils.h"
 #include "support/fixture/GameTest.h"
 
 #include <climits>
@@ -121,6 +122,19 @@ TEST_F(SetupScreens, RobotsTakeTheLastSeatsWithoutWipingNames) {
                 ElementsAre("Player 1", "Player 2", "Joe", "Robot 1", "Robot 2", "Player 6", _, _));
     EXPECT_EQ(preferences.getString("ptpPlrName3"), "Joe");
     EXPECT_FALSE(preferences.has("ptpPlrName4"));
+}
+
+TEST_F(SetupScreens, PassAndPlayTracesWhatItRemembers) {
+    preferences.setInt("ptpMoney", 5);
+    preferences.setString("ptpPlrName1", "Mira");
+    preferences.setInt("ptpNumPlayers", 6);
+    Utils::trace("pass and play opens");
+    click("PassNPlayButton");
+    const std::string log = Utils::traceTexts(30000);
+    const std::string opened = log.substr(log.rfind("pass and play opens"));
+    for (const char* line :
+         {"[INFO] SAVE: ptpMoney: 5", "[INFO] SAVE: ptpPlrName1: Mira", "[INFO] SAVE: ptpNumPlayers: 6"})
+        EXPECT_THAT(opened, HasSubstr(line));
 }
 
 TEST_F(SetupScreens, TeamsDoubleTheMoneyAndLeaveSeatsForTwoPeople) {

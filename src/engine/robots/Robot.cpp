@@ -57,6 +57,8 @@ Robot::Reaction Robot::reactionTo(int id, std::string_view name, const Message& 
 }
 
 void Robot::onTurn(const CurrentPlayerCmd& command) {
+    trace("Robot ", id, " received current_player_turn. enableRoll:", command.enableRoll, " plrID==id ",
+          command.currentPlayerID == id, " plrID: ", command.currentPlayerID);
     if (!command.enableRoll)
         return;
     if (command.inJail && command.hasJailCard)
@@ -146,6 +148,8 @@ void Robot::onLighting(const LightingSelectCmd& command) {
 }
 
 void Robot::onTrapBed(const TrapBedSelectCmd& command) {
+    if (command.lands.empty())
+        return trace("Robot is unable to trap/bed");
     send(TrapBedRequestCmd(pickOne(game.random, command.lands), command.isTrap));
 }
 

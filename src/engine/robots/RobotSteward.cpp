@@ -8,8 +8,6 @@ namespace {
 
 constexpr int BUILDING_RESERVE = 200;
 constexpr int UNMORTGAGE_MIN_MONEY = 600;
-constexpr int PAUSE_AFTER_BUILDING = 1200;
-constexpr int PAUSE_AFTER_DEAL = 3000;
 
 /// Stations first, then the cheapest land, then companies.
 std::pair<int, int> redemptionOrder(const Property* property) {
@@ -31,18 +29,23 @@ void RobotSteward::finishTurn() {
     if (delay == 0)
         game.robots.completeRound();
     else
-        game.timers.after(delay, [&robots = game.robots] { robots.completeRound(); });
+        game.robots.completeRoundAfter(delay);
 }
 
 int RobotSteward::invest() {
     trace("Robot CAN end");
-    if (build())
+    if (build()) {
+        trace("[RO] Deal done ? ", false, " haveBuildSomething: ", true);
         return PAUSE_AFTER_BUILDING;
+    }
     trace("[RO]Robot not built. May trade");
     const RobotTrader::Outcome outcome = RobotTrader(game, id).seekDeal();
+    trace("[RO] Deal done ? ", outcome != RobotTrader::NOTHING, " haveBuildSomething: ", false);
     if (outcome == RobotTrader::NOTHING) {
         redeem();
+        trace("[RO] almost done");
         travel();
+        trace("[RO] almost done");
     }
     return outcome == RobotTrader::BOUGHT ? PAUSE_AFTER_DEAL : 0;
 }
@@ -68,6 +71,7 @@ bool RobotSteward::build() {
 void RobotSteward::redeem() {
     if (self.money <= UNMORTGAGE_MIN_MONEY)
         return;
+    // The first of getMortgagedProps, the redemptions that the robot can afford.
     const Properties affordable = keepIf(Estate::redeemable(owned()),
                                          [this](const Property* pledge) { return 6 * pledge->mortage < self.money; });
     if (!affordable.empty())
@@ -99,6 +103,7 @@ bool RobotSteward::sellBuildings() {
         if (!self.inDebt())
             break;
         trace("Robot sell ", land->id);
+        trace("Robot sell (int) ", land->cell);
         send(SellRequestCmd(land->cell));
     }
     return self.money > moneyBefore;

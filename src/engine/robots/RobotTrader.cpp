@@ -49,6 +49,14 @@ bool takesOffers(int playerID) {
     return playerID >= SinglePlayerServer::PLAYER_ID && playerID <= SinglePlayerServer::PLAYER_ID + 3;
 }
 
+template <class Cells>
+std::string cellsText(const Cells& cells) {
+    std::string text;
+    for (const int cell : cells)
+        text += (text.empty() ? "" : ",") + std::to_string(cell);
+    return text;
+}
+
 } // namespace
 
 RobotTrader::Outcome RobotTrader::seekDeal() {
@@ -137,21 +145,28 @@ TradeOfferRequestCmd RobotTrader::offerForLand(int ownerID, const Property& want
 
 TradeOfferRequestCmd RobotTrader::cashOffer(int ownerID, const Property& wanted, int price) const {
     const Properties singles = getSinglePropsOrCompany(owned());
+    trace("[RO]iRobotSingles: ", cellsText(cellsOf(singles)), "| len: ", singles.size());
     if (self.money >= PAYS_CASH_FROM || singles.empty())
         return {ownerID, price, 0, {}, {wanted.cell}};
+    trace(wanted.isStation() ? "[RO]Lets get rand land to offer for the station" : "[RO]Lets get rand land");
     const Property* spare = pickOne(game.random, singles);
     trace(wanted.isStation() ? "[RO]Robot is paying Station with land " : "[RO]Robot is paying with land ", spare->id);
+    trace("Robot propose (int) ", spare->cell);
     return {ownerID, 0, 0, {spare->cell}, {wanted.cell}};
 }
 
 RobotTrader::Outcome RobotTrader::ask(const TradeOfferRequestCmd& offer, const Property& wanted) {
     trace(wanted.isStation() ? "[RO]Station DEAL WITH HUMAN FOUND" : "[RO]DEAL WITH HUMAN FOUND");
+    trace("[RO]Offer to human sent: pay:", offer.pay, " give:", cellsText(offer.give), " receive:", offer.receive,
+          " get:", cellsText(offer.get));
+    trace("[RO]First time ask");
     send(offer);
     // The engine refuses an offer that either side cannot pay, and then there is nothing to wait for.
     if (game.trade.offer()) {
         trace("[RO]Robot sent the offer to human and will finish turn later");
         game.robots.parkTurn(wanted.id);
     }
+    trace("[RO] About to End turn");
     return ASKED;
 }
 

@@ -7,21 +7,33 @@ namespace Varlo::Server {
 
 namespace {
 
-constexpr int THINKING_TIME = 500;
-constexpr int PARKED_TURN_LIMIT = 15000;
-constexpr int PAUSE_AFTER_ANSWER = 2500;
-
 constexpr int EASY_ROBOTS_PLAYER_HAPPEN_PERCENT = 30;
 constexpr int MEDIUM_ROBOTS_PLAYER_HAPPEN_PERCENT = 10;
 
 } // namespace
 
 void Robots::handleCommandToRobot(int id, std::string_view name, const MessagePtr& data) {
+    traceAnswer(name, *data);
+    // Each reaction is a robotTimeout of its own: a new message never cancels an older decision.
     if (const Robot::Reaction react = Robot::reactionTo(id, name, *data))
         game.timers.after(std::max(data->timeout, 0) + THINKING_TIME, [this, id, react, data] {
             Robot robot(game, id);
             react(robot, *data);
         });
+}
+
+// Answers that the robots need not act on, but whose refusals a report should show.
+void Robots::traceAnswer(std::string_view name, const Message& answer) {
+    if (name == Commands::GIVE_LAND_RESPONSE)
+        return log("give_land_response:", answer.errorCode);
+    if (answer.errorCode == ACCEPTED)
+        return;
+    if (name == Commands::WHEEL_RESPONSE)
+        trace(" robot wheel_response:", answer.errorCode);
+    else if (name == Commands::ROLL_DICES_RESPONSE)
+        trace(" robot roll_dices_response:", answer.errorCode);
+    else if (name == Commands::SHOOT_RESPONSE)
+        trace(" robot shoot_response:", answer.errorCode);
 }
 
 std::vector<int> Robots::totalsOntoPerson() const {
@@ -60,7 +72,7 @@ DicePair Robots::steer(const DicePair& thrown) const {
 void Robots::parkTurn(const std::string& landID) {
     trace("[RO]Robot will finish turn in 15 secs");
     m_robotFinishTurnPending = {currentID(), true, landID};
-    game.timers.after(PARKED_TURN_LIMIT, [this] {
+    m_finishTurnTimeout = game.timers.after(PARKED_TURN_LIMIT, [this] {
         trace("[RO] Clearing robotFinishTurnPending-0 after 15 secs past plr:", currentID(),
               " plrceIndex: ", current().placeIndex);
         completeRound();
@@ -70,7 +82,7 @@ void Robots::parkTurn(const std::string& landID) {
 void Robots::offerAnswered(bool accepted) {
     if (!isTurnParked())
         return;
-    game.timers.after(PAUSE_AFTER_ANSWER, [this] { completeRound(); });
+    HandleCompleteAfter(PAUSE_AFTER_ANSWER);
     if (accepted)
         return;
     for (ServerPlayer& player : game.roster)
@@ -78,8 +90,27 @@ void Robots::offerAnswered(bool accepted) {
             player.customData.robotNotOfferAgain.push_back(m_robotFinishTurnPending->landID);
 }
 
+void Robots::HandleCompleteAfter(int delay) {
+    game.timers.after(delay, [this] {
+        if (!isTurnParked())
+            return trace("[ERROR] robotFinishTurnPending is null. Cleared from before ?");
+        const bool hadTimeout = !m_finishTurnTimeout.expired();
+        completeRound();
+        // A refused end leaves the turn parked, for the robot's own limit to end.
+        if (isTurnParked())
+            return;
+        if (hadTimeout)
+            trace("[RO]finishTurnTimeout CLEARED");
+        trace("[ERROR] Clearing robotFinishTurnPending");
+    });
+}
+
 void Robots::completeRound() {
     game.requests.handleCommand(currentID(), CompleteRoundRequestCmd(!current().inDebt()));
+}
+
+void Robots::completeRoundAfter(int delay) {
+    m_finishTurnTimeout = game.timers.after(delay, [this] { completeRound(); });
 }
 
 void Robots::restore(const GameState& state) {

@@ -2,6 +2,7 @@
 
 #include "engine/RollGenerator.h"
 #include "engine/rules/Rule.h"
+#include "engine/rules/Timers.h"
 
 namespace Varlo::Server {
 
@@ -21,14 +22,20 @@ public:
     void forgetParkedTurn() { m_robotFinishTurnPending.reset(); }
     /// The current robot ends its turn, and gives up if it is in debt.
     void completeRound();
+    void completeRoundAfter(int delay);
 
     void save(GameState& state) const { state.robotFinishTurnPending = m_robotFinishTurnPending; }
     void restore(const GameState& state);
 
 private:
+    static void traceAnswer(std::string_view name, const Message& answer);
     std::vector<int> totalsOntoPerson() const;
+    /// Ends the parked turn once a person has answered.
+    void HandleCompleteAfter(int delay);
 
     std::optional<RobotFinishTurn> m_robotFinishTurnPending;
+    /// The robot's delayed end of its turn, parked or not. The turn's end cancels it with its other timers.
+    Timers::Handle m_finishTurnTimeout;
     /// What one robot is refused, none asks for again. After a restore each learns for itself.
     bool m_shareRefusals = true;
 };

@@ -4,13 +4,6 @@
 
 namespace Varlo::Server {
 
-namespace {
-
-constexpr int AUCTION_MAX_SECONDS = 120;
-constexpr int EXTEND_TURN_NO_ROLLED_DELAY = 25000;
-
-} // namespace
-
 void AnswerTimer::startTurn(int delay) {
     initAnswerTimer(delay + TIME_TO_THINK * 1000);
 }
@@ -44,7 +37,8 @@ void AnswerTimer::turnFinished() {
         // Otherwise a player could keep a land from everybody by saying nothing.
         log("[WIFI] turnFinished::initAnswerTimer (preventing wasted land by cheater. next bidder is:",
             game.auction.currentBidderID(), ")");
-        return game.auction.openForCurrentPlayer(game.auction.landOnSale());
+        game.auction.openForCurrentPlayer(game.auction.landOnSale());
+        return log("[WIFI]turnFinished:: ");
     default: return endTurn();
     }
 }

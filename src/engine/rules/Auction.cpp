@@ -6,7 +6,6 @@ namespace Varlo::Server {
 
 namespace {
 
-constexpr int SALE_NOTICE_TIME = 2600;
 constexpr int FOLDED = -1;
 
 } // namespace

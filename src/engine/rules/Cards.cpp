@@ -6,8 +6,6 @@ namespace Varlo::Server {
 
 namespace {
 
-constexpr int MONEY_SHOWN_AFTER = 1000;
-
 enum Effect {
     CASH,
     PAY_EACH,

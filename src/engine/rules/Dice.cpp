@@ -7,11 +7,7 @@ namespace Varlo::Server {
 namespace {
 
 constexpr int MAX_SEQUENCED_DOUBLES = 2;
-constexpr int WIFI_DIE_CHOICE_TIME = 12000;
 constexpr int BOTH_DICE = 3;
-/// The pawn settles before its cell takes effect.
-constexpr int LANDING_PAUSE = 300;
-constexpr int JAIL_OPTIONS_LAG = 100;
 
 } // namespace
 

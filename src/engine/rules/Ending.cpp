@@ -12,8 +12,6 @@ namespace {
 
 using Date = std::chrono::system_clock;
 
-/// The winning payment is seen first.
-constexpr int TARGET_WIN_DELAY = 2000;
 constexpr const char* DATE_FORMAT = "%Y-%m-%dT%H:%M:%SZ";
 
 std::string dateText(Date::time_point date) {

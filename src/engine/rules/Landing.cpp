@@ -8,17 +8,18 @@ namespace {
 
 constexpr int HIGH_TAX = 200;
 constexpr int LOW_TAX = 100;
-constexpr int WALK_TO_PRISON_TIME = 3000;
 
 } // namespace
 
 void Landing::arriveAfter(int delay, int oldPlace, int moveTo, bool goingForward) {
+    // The gotoPlaceTimer. No pawn walks while another does, so none is pending to be disposed of.
     game.prompt.continueAfter(delay, [=, this] { gotoPlace(oldPlace, moveTo, goingForward); });
 }
 
-void Landing::payStartBonus(int amount) {
+void Landing::payStartBonus(int amount, bool keepsJailRecord) {
     game.roster.addMoney(currentID(), amount);
-    current().jailEntrances = 0;
+    if (!keepsJailRecord)
+        current().jailEntrances = 0;
 }
 
 bool Landing::parkingPays() const {

@@ -11,8 +11,9 @@ public:
     using Rule::Rule;
 
     void arriveAfter(int delay, int oldPlace, int moveTo, bool goingForward);
-    /// Changes the state only.
-    void payStartBonus(int amount);
+    /// Every pass of the start pays here, each road its own amount; it changes the state only. Passing the start
+    /// also ends a run of jail visits, unless `keepsJailRecord`.
+    void payStartBonus(int amount, bool keepsJailRecord = false);
 
     int freeParkingMoney() const { return m_freeParkingMoney; }
     bool parkingPays() const;

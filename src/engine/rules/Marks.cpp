@@ -6,9 +6,6 @@ namespace Varlo::Server {
 
 namespace {
 
-constexpr int CHOICE_TIME = 15000;
-constexpr int ABSENT_PLAYER_CHOICE_TIME = 7000;
-constexpr int TORNADO_TIME = 1000;
 constexpr int TRAP_TURNS = 2;
 constexpr int BED_TURNS = 1;
 

@@ -7,9 +7,6 @@ namespace Varlo::Server {
 namespace {
 
 constexpr int STEPS_BACK = 3;
-/// A jump takes as long as three cells, whatever its length.
-constexpr int JUMP_TIME = getDelayByNumMoves(3);
-constexpr int ARRIVAL_PAUSE = 1000;
 
 } // namespace
 
@@ -61,13 +58,14 @@ void Moves::goBackThree(int timeout) {
 
 void Moves::moveOnToFreeLand(int delay) {
     const int target = getFirstUnownedLandID(current().placeIndex);
+    // The speedDiceMoveTimeout, which ends with the turn's other timers.
     game.prompt.continueAfter(delay, [this, target] { proceedToLand(target, false, 0); });
 }
 
 void Moves::cardToJail() {
     ++current().numJailVisitsStats;
     if (isInner(current().placeIndex))
-        crossRingsTo(JAIL_CELL);
+        proceedToDeepLand(JAIL_CELL);
     else
         escortToJail(currentID(), SEE_CARD_TIMEOUT);
 }
@@ -79,7 +77,7 @@ void Moves::cardToStart(bool landsThere) {
 
     game.landing.payStartBonus(START_BONUS);
     if (isInner(from))
-        return crossRingsTo(START_CELL);
+        return proceedToDeepLand(START_CELL);
     const int arrival = SEE_CARD_TIMEOUT + walkTime(from, START_CELL);
     movePlayerOnBoard(currentID(), START_CELL, SEE_CARD_TIMEOUT);
     game.broadcasts.sendPlayersMoney(arrival);
@@ -134,7 +132,8 @@ void Moves::proceedToLand(int toBoardIndex, bool doubledRent, int timeout) {
         game.rent.payAfterCard(*property, doubledRent, arrival);
 }
 
-/// Walks to the next owned station, if there is one, and comes out on the outer ring. Gives the cells walked.
+/// Walks to the next owned station, if there is one, and comes out on the outer ring. Gives the cells walked. It is
+/// the first half of proceedToDeepLand, and all of the way to a named land.
 int Moves::leaveInnerRing() {
     const int from = current().placeIndex;
     const int station = getNextStationLandID(from, true);
@@ -144,7 +143,7 @@ int Moves::leaveInnerRing() {
 }
 
 /// From the inner ring to the start or to jail.
-void Moves::crossRingsTo(int cell) {
+void Moves::proceedToDeepLand(int cell) {
     const int innerCells = leaveInnerRing();
     const int outerCells = getLandsDifference(current().placeIndex, cell, true);
     sendToAll(Commands::GOTOLAND_RESPONSE, GoToLandCmd(currentID(), cell, cell == JAIL_CELL),
@@ -178,10 +177,16 @@ int Moves::getFirstUnownedLandID(int fromLandID) const {
 
 /// The cell itself when the ring has no such station.
 int Moves::getNextStationLandID(int boardIndex, bool owned) const {
+    const bool tracesScan = isInner(boardIndex);
     for (int cell = ahead(boardIndex, 1); cell != boardIndex; cell = ahead(cell, 1)) {
+        if (tracesScan)
+            trace("PROP ID: ", game.estate.board().getPropertyNameByIndex(cell));
         const Property* station = game.estate.at(cell);
-        if (station && station->isStation() && (!owned || station->ownerID != BANK))
+        if (station && station->isStation() && (!owned || station->ownerID != BANK)) {
+            if (tracesScan && owned)
+                trace("RETURNING #########: ", cell);
             return cell;
+        }
     }
     return boardIndex;
 }

@@ -38,7 +38,7 @@ public:
 private:
     void proceedToLand(int toBoardIndex, bool doubledRent, int timeout);
     int leaveInnerRing();
-    void crossRingsTo(int cell);
+    void proceedToDeepLand(int cell);
     int getFirstUnownedLandID(int fromLandID) const;
     int getNextStationLandID(int boardIndex, bool owned) const;
 };

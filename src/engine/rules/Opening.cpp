@@ -9,8 +9,6 @@ namespace {
 constexpr const char* COLORS[MAX_PLAYERS] = {"blue", "pink", "green", "yellow", "orange", "grey", "white", "black"};
 /// By number of players.
 constexpr int NUM_RAND_LANDS_FOR_PLAYERS[MAX_PLAYERS + 1] = {0, 0, 8, 6, 5, 4, 3, 3, 2};
-/// Time to look at the board before a robot begins.
-constexpr int ROBOT_OPENING_DELAY = 2500;
 
 bool firstRobotIsEasy() {
     return !SinglePlayerServer::robotLevels.empty() && SinglePlayerServer::robotLevels.front() == EASY_ROBOT;

@@ -8,8 +8,6 @@ namespace {
 
 /// Times the dice, by the number of companies held.
 constexpr int COMPANY_FACTORS[] = {4, 10, 25, 50};
-constexpr int RENT_NOTICE_TIME = 4500;
-constexpr int OWN_LAND_PAUSE = 1500;
 
 } // namespace
 
@@ -38,6 +36,7 @@ bool Rent::isGroupComplete(const Property& land) const {
 }
 
 int Rent::stationRent(const Property& station) const {
+    // The owner's getLandsByTypeAndOwner("station"), less the mortgaged ones.
     const auto isOpenStation = [](const Property* held) { return held->isStation() && !held->isMortaged; };
     return station.rents[std::ranges::count_if(game.estate.getPlayerProperties(station.ownerID), isOpenStation) - 1];
 }

@@ -7,7 +7,6 @@ namespace Varlo::Server {
 namespace {
 
 constexpr int CHAMBERS = 6;
-constexpr int SHOT_TIME = 7000;
 
 /// 0 for anything but a cylinder with a bullet and an empty chamber.
 int loadedChambers(std::string_view cylinder) {

@@ -9,11 +9,6 @@ namespace {
 constexpr int NUM_STRATEGY_CARDS = 3;
 constexpr std::string_view AVOID_BANKRUPTCY = "blue_avoidbankruptcy";
 
-constexpr int SHOW_TIME = 2500;
-constexpr int LONG_SHOW_TIME = 3500;
-constexpr int TRAP_SET_AFTER = 2600;
-constexpr int TRAP_SHOW_TIME = 4500;
-
 constexpr int LOOT = 250;
 constexpr int TAX_PER_BUILT_LAND = 100;
 

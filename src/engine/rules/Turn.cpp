@@ -6,9 +6,6 @@ namespace Varlo::Server {
 
 namespace {
 
-// What follows an announcement comes a moment later, so that it arrives after it.
-constexpr int FOLLOW_UP_LAG = 100;
-constexpr int FINISH_LAG = 200;
 /// Somebody must play, even when everybody is trapped or in bed.
 constexpr int MAX_PLAYERS_SKIPPED = 2;
 
@@ -79,6 +76,7 @@ void Turn::sendFinishTurnCmd(int delay) {
     if (game.rules.fastMode && isSolvent && !isRobot(m_currentPlayerID)) {
         game.answerTimer.cancel();
         game.prompt.enter(Phase::AutoFinish);
+        // The fastCompleteTimeout.
         game.timers.after(delay + FINISH_LAG, [this] { handleComplete(true); });
     } else {
         askToFinish(delay);

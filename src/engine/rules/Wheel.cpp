@@ -6,10 +6,7 @@ namespace Varlo::Server {
 
 namespace {
 
-constexpr int SPIN_TIME = 11000;
 constexpr int GIFT = 100;
-constexpr int PARKING_PAUSE = 1000;
-constexpr int PRIZE_NOTICE_TIME = 2600;
 
 /// The wheel picks the properties furthest round the board.
 std::vector<int> furthest(const Properties& properties, std::size_t count) {
@@ -86,7 +83,8 @@ void Wheel::goToParking() {
     game.moves.movePlayerOnBoard(currentID(), PARKING_CELL, 0);
     if (game.landing.parkingPays()) {
         if (from >= PARKING_CELL) {
-            game.roster.addMoney(currentID(), START_BONUS);
+            // The wheel's way to the parking leaves the jail record alone.
+            game.landing.payStartBonus(START_BONUS, true);
             game.broadcasts.sendPlayersMoney(Moves::walkTime(from, START_CELL));
         }
         game.landing.collectParkingMoney(arrival);
