@@ -5,6 +5,7 @@ GameScreen {
 
     BoardView { id: view; leftMargin: 114; rightMargin: 232 }
 
+    // Panels and buttons follow the view and the screen's shape (Position2D) by being anchored to the board's middle.
     // The middle of the board. Where that is small, what stands in it shrinks a little and overlaps the edge a little.
     Item {
         id: middle

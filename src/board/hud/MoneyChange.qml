@@ -1,5 +1,6 @@
 import QtQuick
 
+// The floating money amount over a seat panel (FadeMono).
 // From 0 to 1 it slides out of its seat, from 1 to 2 it swells and fades.
 Pill {
     property bool isLoss

@@ -51,6 +51,7 @@ Item {
         tone: Theme.white
         picture: "Images/places/immunity"
     }
+    // Beside the roll button in either view and on every screen shape (PositionRatioFull).
     Button {
         objectName: "TravelButton"
         anchors { left: roll.right; leftMargin: 14; verticalCenter: roll.verticalCenter }

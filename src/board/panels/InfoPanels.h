@@ -8,6 +8,7 @@ public:
     explicit InfoPanels(BoardParts& board);
 
     void showLandInfoPanel(int landID) const;
+    /// The inventory panel (InventoryMono): the player's cards, which cannot be marked there.
     void showInventory(const TableState::Player& player) const;
     void setInfoMenu() const;
     void close() const;

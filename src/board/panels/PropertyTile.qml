@@ -1,6 +1,6 @@
 import QtQuick
 
-// A property in a list, which can be marked for a trade.
+// A property in a list, which can be marked for a trade (PropertyMono).
 TapArea {
     id: tile
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Geometry.h"
 
 /// A camera that shows the whole board as large as a viewport of any shape allows.
+/// It fits both the flat camera (Varlo2DCamera) and the 3D one (Varlo3DCamera), so no screen shape needs a table.
 class BoardCamera {
 public:
     /// The flat view looks straight down through a long lens.

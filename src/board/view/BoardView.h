@@ -32,6 +32,7 @@ public:
     std::function<void(const Tap&)> onTap = [](const Tap&) {};
 
 private:
+    /// Refits the camera to the viewport, at every resize too (Varlo2DCamera, Varlo3DCamera).
     void updateGame();
     void tapped(Ui::Vec2 point) const;
     Ui::Vec2 viewportPointOfPawn(int playerID) const;

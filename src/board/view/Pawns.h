@@ -20,6 +20,7 @@ public:
     void add(const Varlo::Model::PlayerVO& player);
     /// Walks it from its `placeIndex`, in place of any walk it is still on.
     void PawnMovement(const Varlo::Model::PlayerVO& player, const Walk& walk);
+    /// The bankrupt player's figure sinks away (BankruptMono).
     void Bankrupt(int playerID);
 
     /// Rings these players' figures, and no others.

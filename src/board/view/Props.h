@@ -10,8 +10,10 @@ class Props final : public Ui::Component {
 public:
     Props(ToyBox& toys, const TableState& table);
 
+    /// The jail cell's piece (JailCellMono): lowered over a jailed pawn and raised when it leaves.
     void playJailCellDown();
     void playJailCellUp();
+    /// The parking sign (RotateTabelaMono): it comes up with the pot and goes when the pot is empty.
     void setParkingMoney(int parkingMoney);
 
     void setOlympics(int landID);
@@ -20,6 +22,7 @@ public:
     void clearLighting() const { lighting.hide(); }
     void setTrapBed(int landID, bool isTrap);
     void clearTrapBed(bool isTrap) const { (isTrap ? trap : bed).hide(); }
+    /// The trap's jaws (TrapMono) shut once; `openRemoveTrap` opens them and takes the trap away.
     void closeTrapBed(bool isTrap);
     void openRemoveTrap();
 

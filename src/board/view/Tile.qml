@@ -16,6 +16,7 @@ Item {
     property string note
     property string ownerPicture
     property color ownerColor
+    // The land box's two marks (BoxMono): mortgaged, and dimmed while other lands are being picked.
     property bool mortgaged: false
     property bool dimmed: false
     property bool lit: false

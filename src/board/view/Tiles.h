@@ -22,6 +22,7 @@ public:
     void ownLand(const Varlo::Model::PlayerVO& owner, int place);
     void ownBankLand(int place);
     void setMortage(int place, bool isMortgaged);
+    /// The house and hotel pieces (HouseAnimMono): new ones drop onto the land, sold ones shrink away.
     void setHouses(int place, int numHouses, bool hasHotel);
 
     /// Dims every place but these.

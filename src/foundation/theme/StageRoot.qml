@@ -1,5 +1,6 @@
 import QtQuick
 
+// The interface camera of every scene (VarloUICamera): its panels follow a resize through this scale alone.
 // Scales the canvas to the window. A wider or taller window gives the canvas more room, never bars.
 Item {
     readonly property QtObject theme: Theme
