@@ -45,6 +45,13 @@ bool endsAClause(char32_t c) {
     return std::u32string_view(U"\u3001\u3002\uFF0C\uFF01\uFF1F\uFF1B\uFF1A").find(c) != std::u32string_view::npos;
 }
 
+// A numbered name such as "Robot 1" would otherwise leave its number alone on the next line. Qt breaks at every
+// space but a no-break one, whatever joins it.
+bool numbersAName(const QList<uint>& text, qsizetype at) {
+    return text[at] == U' ' && at > 0 && at + 1 < text.size() && breaksAnywhere(text[at - 1]) &&
+           QChar::isDigit(text[at + 1]);
+}
+
 } // namespace
 
 std::string keepWordsWhole(std::string_view text) {
@@ -59,7 +66,7 @@ std::string keepWordsWhole(std::string_view text) {
             if (!isGap(before) && !isGap(c) && (breaksAnywhere(before) || breaksAnywhere(c)) && !endsAClause(before))
                 output += U'\u2060';
         }
-        output += c;
+        output += numbersAName(input, i) ? U'\u00A0' : c;
     }
     return QString::fromUcs4(output.data(), qsizetype(output.size())).toStdString();
 }

@@ -68,4 +68,34 @@ TEST(Translations, HoldEveryKeyWithItsPlaceholdersAndEverySectionOfTheRules) {
     }
 }
 
+// The longest stretch of Chinese or Japanese characters in which a label finds no place to break a line.
+std::size_t longestUnbrokenRun(const std::string& text) {
+    std::size_t run = 0, longest = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view sign(text.data() + at, std::min(length, text.size() - at));
+        // Three-byte signs from U+3000 on: kana, ideographs and full-width punctuation.
+        const bool wide = length == 3 && lead >= 0xE3;
+        const bool breaks =
+            std::string_view("\u200B\u3001\u3002\uFF0C\uFF01\uFF1F\uFF1B\uFF1A").find(sign) != std::string_view::npos;
+        run = wide && !breaks ? run + 1 : 0;
+        longest = std::max(longest, run);
+        at += sign.size();
+    }
+    return longest;
+}
+
+TEST(Translations, OfChineseAndJapaneseMarkTheirWordsInEveryTextTheGameShows) {
+    const std::string english = read(ROOT / "assets/Langs/EN.txt");
+    for (const std::string lang : {"JA", "ZH"}) {
+        // Loaded as the game loads it, so that a key given twice is judged by the text that wins.
+        Texts::Load(read(ROOT / "assets/Langs" / (lang + ".txt")), lang, true);
+        for (const std::string& line : Utils::split(english, "\n")) {
+            const std::string key = Utils::split(line, "=").at(0);
+            EXPECT_LE(longestUnbrokenRun(Texts::get(key)), 12u) << lang << ": " << key;
+        }
+    }
+}
+
 } // namespace

@@ -19,10 +19,12 @@ TEST(ShortDate, NamesTheMonthInTheGamesLanguageInOnePattern) {
 }
 
 TEST(KeepWordsWhole, LetsChineseAndJapaneseBreakOnlyWhereTheTextMarksAWord) {
-    // "~" stands for the joiner that forbids a break, "|" for the zero-width space that allows one.
+    // "~" stands for the joiner that forbids a break, "|" for the zero-width space that allows one, "_" for a space
+    // that does not break.
     const auto shown = [](std::string text) {
         text = Ui::Unicode::keepWordsWhole(text);
-        for (const auto& [mark, sign] : {std::pair{"\u2060", "~"}, std::pair{"\u200B", "|"}}) {
+        for (const auto& [mark, sign] :
+             {std::pair{"\u2060", "~"}, std::pair{"\u200B", "|"}, std::pair{"\u00A0", "_"}}) {
             for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
                 text.replace(at, std::string_view(mark).size(), sign);
         }
@@ -35,6 +37,11 @@ TEST(KeepWordsWhole, LetsChineseAndJapaneseBreakOnlyWhereTheTextMarksAWord) {
         {"你好，\u200B世界。再见", "你~好~，|世~界~。再~见"},
         {"$100で\u200B買う", "$100~で|買~う"},
         {"Varlo へ", "Varlo へ"},
+        // A numbered name, as a robot's or a team's, stays on one line; the space before it may still break.
+        {"对象是 机器人 1***", "对~象~是 机~器~人_1***"},
+        {"ロボット 12 と チーム 3", "ロ~ボ~ッ~ト_12 と チ~ー~ム_3"},
+        {"6 分 / 20 分", "6 分 / 20 分"},
+        {"Robot 1", "Robot 1"},
         {"Buy land, build on it", "Buy land, build on it"},
         {"Купи землю", "Купи землю"},
         {"اشتر الأراضي", "اشتر الأراضي"},
