@@ -33,6 +33,8 @@ public:
 
 private:
     void updateGame();
+    void update() override;
+    void traceScreen();
     void tapped(Ui::Vec2 point) const;
     Ui::Vec2 viewportPointOfPawn(int playerID) const;
     Ui::Vec2 toCanvas(Ui::Vec3 point) const;
@@ -45,6 +47,7 @@ private:
     Ui::Node m_drawnCard;
     ToyBox m_toys;
     bool m_is3D = true;
+    double m_screenWidth = 0;
     BoardCamera m_camera{true, {1, 1}};
     Ui::RoutineHandle m_cardFlip;
 
