@@ -122,6 +122,23 @@ TEST_F(PlayerOptions, AnActionThatTheFriendsListHasOvertakenIsNotSent) {
                 Contains(HasSubstr("[ERROR] trying to add a friend that is either already friend, or blocked")));
 }
 
+// Support reads in the trace what the web service said of the player's friends and blocked players.
+TEST_F(PlayerOptions, TheListsThatTheMenuLoadsAreTraced) {
+    social.befriend(OWN_ID, bo.id);
+    ASSERT_EQ(social.act(OWN_ID, "block", ayo.id), "ok");
+    std::vector<std::string> traced;
+    {
+        const auto listening =
+            Platform::onLog([&](const Platform::LogEvent& event) { traced.emplace_back(event.text); });
+        sitDown();
+        tap(ayo.id);
+        finishWebRequests();
+    }
+    EXPECT_THAT(traced, Contains(AllOf(HasSubstr("loadFriends result GAME FRIENDS"), HasSubstr("\"Bo\""))));
+    EXPECT_THAT(traced,
+                Contains(AllOf(HasSubstr("loadFriends result GAME BLOCKS"), HasSubstr(std::to_string(ayo.id)))));
+}
+
 TEST_F(PlayerOptions, ABlockedPlayerIsSilentUntilUnblocked) {
     sitDown();
     tap(ayo.id);
