@@ -226,6 +226,14 @@ TEST_F(BoardCommands, ACommandThatFindsNothingToActOnSaysSoInTheTrace) {
         {"No offerer or orrered. 77 | 9",
          [&] { receive(Commands::TRADE_OVER_RESPONSE, TradeOverCmd(STRANGER, ME, 0, 0, {}, {})); }},
         {"No card #1 0", [&] { receive(Commands::TRADE_OVER_RESPONSE, TradeOverCmd(robot, ME, 0, 0, {}, {0})); }},
+        {"[ERROR] preventing exception. No card",
+         [&] { receive(Commands::PLAYER_OWNED_LAND_RESPONSE, PlayerOwnedLandCmd(robot, 0, 100)); }},
+        {"[ERROR] unable to find player PlayerQ id:77",
+         [&] {
+             TableState::Player unseated = *board().table.players.at(1);
+             unseated.viewID = "PlayerQ", unseated.playerID = STRANGER;
+             board().seats.animateMoney(unseated, 50);
+         }},
         {"[INFO] wheel resp: 3",
          [&] {
              WheelResponseCmd refused;
