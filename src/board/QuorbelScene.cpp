@@ -121,10 +121,15 @@ void QuorbelScene::setupUI() {
     onClick("SaveButton", [this] { onSaveClick(); });
     find("SaveButton").setShown(!m_board->table.isOnline());
     find("SaveButton").setEnabled(m_mode && !m_mode->savedGameKey().empty());
+    m_screenWidth = Ui::Stage::current().windowSize().x;
 }
 
 void QuorbelScene::VarloUpdate() {
     VarloBehaviour::VarloUpdate();
+    if (const double width = Ui::Stage::current().windowSize().x; width != m_screenWidth) {
+        Utils::trace("Game UI resized");
+        m_screenWidth = width;
+    }
     // One a frame, so that panels and animations follow the commands in order.
     const auto entry = _commandsQueue.take();
     const CommandHandler handler(*m_board);

@@ -45,4 +45,5 @@ private:
     std::optional<BoardParts> m_board;
     std::unique_ptr<GameMode> m_mode;
     bool m_left = false;
+    double m_screenWidth = 0;
 };

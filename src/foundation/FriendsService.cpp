@@ -13,6 +13,8 @@ using std::to_string;
 namespace {
 
 constexpr double TIMEOUT_SECS = 8;
+// Enough for a table's worth of friends, short of crowding the rest out of the trace's tail.
+constexpr std::size_t TRACED_REPLY_LENGTH = 2000;
 
 std::string myID() {
     return to_string(ModelLocator::getInstance().accountID);
@@ -82,11 +84,15 @@ std::string FriendsService::supportFailureText() {
 
 Ui::RoutineHandle FriendsService::loadList(Ui::Component& owner, const std::string& path,
                                            std::function<void(const JsonNode&)> onReply,
-                                           std::function<void()> onNoReply) {
+                                           std::function<void()> onNoReply, std::string traceLabel) {
     WWWClient client(&owner, Config::WEB_URL + path + "/id/" + myID());
     client.Timeout = TIMEOUT_SECS;
-    client.OnDone = [onReply = std::move(onReply), onNoReply = std::move(onNoReply)](const WebReply& reply) {
-        if (reply.error.empty() && !reply.text.empty())
+    client.OnDone = [onReply = std::move(onReply), onNoReply = std::move(onNoReply),
+                     traceLabel = std::move(traceLabel)](const WebReply& reply) {
+        const bool hasReply = reply.error.empty() && !reply.text.empty();
+        if (hasReply && !traceLabel.empty())
+            Utils::trace(traceLabel + " " + Utils::truncateText(reply.text, TRACED_REPLY_LENGTH));
+        if (hasReply)
             onReply(readList(reply.text));
         else if (onNoReply)
             onNoReply();

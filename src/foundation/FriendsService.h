@@ -10,9 +10,10 @@ namespace FriendsService {
 std::string supportFailureText();
 
 /// `path` ends before "/id/". A refusal or an unreadable reply is shown in a dialog and gives an absent node in place
-/// of the array; `onNoReply`, which may be empty, runs instead when nothing came back.
+/// of the array; `onNoReply`, which may be empty, runs instead when nothing came back. A reply is traced after
+/// `traceLabel` unless that is empty.
 Ui::RoutineHandle loadList(Ui::Component& owner, const std::string& path, std::function<void(const JsonNode&)> onReply,
-                           std::function<void()> onNoReply);
+                           std::function<void()> onNoReply, std::string traceLabel = "");
 
 /// "add", "remove", "block", "unblock", "approve" or "disapprove". Tells the player how it went.
 void requestAction(Ui::Component& owner, const std::string& action, int playerID, std::function<void()> onSuccess);

@@ -226,6 +226,14 @@ TEST_F(BoardCommands, ACommandThatFindsNothingToActOnSaysSoInTheTrace) {
         {"No offerer or orrered. 77 | 9",
          [&] { receive(Commands::TRADE_OVER_RESPONSE, TradeOverCmd(STRANGER, ME, 0, 0, {}, {})); }},
         {"No card #1 0", [&] { receive(Commands::TRADE_OVER_RESPONSE, TradeOverCmd(robot, ME, 0, 0, {}, {0})); }},
+        {"[ERROR] preventing exception. No card",
+         [&] { receive(Commands::PLAYER_OWNED_LAND_RESPONSE, PlayerOwnedLandCmd(robot, 0, 100)); }},
+        {"[ERROR] unable to find player PlayerQ id:77",
+         [&] {
+             TableState::Player unseated = *board().table.players.at(1);
+             unseated.viewID = "PlayerQ", unseated.playerID = STRANGER;
+             board().seats.animateMoney(unseated, 50);
+         }},
         {"[INFO] wheel resp: 3",
          [&] {
              WheelResponseCmd refused;
@@ -241,6 +249,43 @@ TEST_F(BoardCommands, ACommandThatFindsNothingToActOnSaysSoInTheTrace) {
             send();
         }
         EXPECT_THAT(traced, Contains(HasSubstr(line)));
+    }
+}
+
+// Support reads in the trace where the player tapped, what was chosen, and the shape of the screen.
+TEST_F(BoardCommands, TheTraceFollowsTheBoardsTapsChoicesAndScreen) {
+    const auto chooseFourteen = [&](bool isTrap) {
+        return [&, isTrap] {
+            receive(Commands::TRAP_BED_SELECT, TrapBedSelectCmd({14}, isTrap));
+            clickAt(board().view.screenPointOfPlace(14));
+            frame();
+        };
+    };
+    const auto screen = [&](int width, int height) { return [&, width, height] { resize(width, height), frame(); }; };
+    const std::vector<std::tuple<std::vector<std::string>, std::string, std::function<void()>>> cases{
+        {{"[INFO] pointer down on the board", "CLICK ON: land14", "Trapping/Bed on 14 isTrap: True"},
+         "",
+         chooseFourteen(true)},
+        {{"Trapping/Bed on 14 isTrap: False"}, "", chooseFourteen(false)},
+        {{"Game resized", "Game UI resized", "Res 800x480", "ASPECT 1.666..67 (S3 Mini, Nexus 4, ..)"},
+         "",
+         screen(800, 480)},
+        {{"Game resized", "Res 1024x768", "ASPECT 1.333.. (iPad)"}, "", screen(1024, 768)},
+        {{"Game resized", "Res 960x640", "ASPECT 1.5 (iPhone 4)"}, "", screen(960, 640)},
+        {{"Game resized", "Res 1280x720"}, "ASPECT", screen(1280, 720)},
+    };
+    for (const auto& [lines, absent, act] : cases) {
+        std::vector<std::string> traced;
+        {
+            const auto listening =
+                Platform::onLog([&](const Platform::LogEvent& event) { traced.emplace_back(event.text); });
+            act();
+        }
+        for (const std::string& line : lines)
+            EXPECT_THAT(traced, Contains(HasSubstr(line)));
+        if (!absent.empty()) {
+            EXPECT_THAT(traced, Not(Contains(HasSubstr(absent))));
+        }
     }
 }
 

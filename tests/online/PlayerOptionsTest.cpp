@@ -97,6 +97,48 @@ TEST_F(PlayerOptions, AnAnswerToAFriendRequestReachesBothServers) {
     EXPECT_TRUE(board().friends.containsFriend(bo.id));
 }
 
+// The menu was drawn before Ayo's answer made him a friend; asking him once more would only muddle the books.
+TEST_F(PlayerOptions, AnActionThatTheFriendsListHasOvertakenIsNotSent) {
+    sitDown();
+    for (int taps = 0; taps < 4 && offers().empty(); ++taps)
+        tap(ayo.id);
+    ASSERT_THAT(offers(), ElementsAre("AddFriend", "BlockPlayer"));
+    social.befriend(OWN_ID, ayo.id);
+    ayo.send(ReplyFriendship(OWN_ID, true));
+    await([&] { return board().friends.containsFriend(ayo.id); });
+    ASSERT_THAT(offers(), ElementsAre("AddFriend", "BlockPlayer"));
+
+    const std::size_t asked = web.server.requests("/Friends/managefriends/").size();
+    std::vector<std::string> traced;
+    {
+        const auto listening =
+            Platform::onLog([&](const Platform::LogEvent& event) { traced.emplace_back(event.text); });
+        clickAndLoad(find("AddFriend"));
+    }
+    EXPECT_EQ(web.server.requests("/Friends/managefriends/").size(), asked);
+    EXPECT_THAT(server.requests("request_friendship"), IsEmpty());
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_THAT(traced,
+                Contains(HasSubstr("[ERROR] trying to add a friend that is either already friend, or blocked")));
+}
+
+// Support reads in the trace what the web service said of the player's friends and blocked players.
+TEST_F(PlayerOptions, TheListsThatTheMenuLoadsAreTraced) {
+    social.befriend(OWN_ID, bo.id);
+    ASSERT_EQ(social.act(OWN_ID, "block", ayo.id), "ok");
+    std::vector<std::string> traced;
+    {
+        const auto listening =
+            Platform::onLog([&](const Platform::LogEvent& event) { traced.emplace_back(event.text); });
+        sitDown();
+        tap(ayo.id);
+        finishWebRequests();
+    }
+    EXPECT_THAT(traced, Contains(AllOf(HasSubstr("loadFriends result GAME FRIENDS"), HasSubstr("\"Bo\""))));
+    EXPECT_THAT(traced,
+                Contains(AllOf(HasSubstr("loadFriends result GAME BLOCKS"), HasSubstr(std::to_string(ayo.id)))));
+}
+
 TEST_F(PlayerOptions, ABlockedPlayerIsSilentUntilUnblocked) {
     sitDown();
     tap(ayo.id);

@@ -95,7 +95,10 @@ void onLandBought(BoardParts& board, const PlayerOwnedLandCmd& sale) {
     if (!owner)
         return;
     board.notices.showLandBoughtPanel(*owner, sale.landID, sale.price);
-    board.view.tiles.ownLand(*owner, sale.landID);
+    if (board.table.cardAt(sale.landID))
+        board.view.tiles.ownLand(*owner, sale.landID);
+    else
+        Utils::trace("[ERROR] preventing exception. No card");
     board.auction.forgetBids();
     play(SoundUtils::CASH_IN);
     countSale(board, sale);

@@ -108,8 +108,10 @@ void selectLighting(BoardParts& board, const LightingSelectCmd& choice) {
 void selectTrapBed(BoardParts& board, const TrapBedSelectCmd& choice) {
     board.selection.ask(
         choice.isTrap ? Texts::get("Where do you set the trap?") : Texts::get("Where do you put the bed?"),
-        choice.lands,
-        [&board, isTrap = choice.isTrap](int place) { board.sendGame(TrapBedRequestCmd(place, isTrap)); });
+        choice.lands, [&board, isTrap = choice.isTrap](int place) {
+            Utils::trace("Trapping/Bed on " + std::to_string(place) + " isTrap: " + Utils::boolText(isTrap));
+            board.sendGame(TrapBedRequestCmd(place, isTrap));
+        });
 }
 
 void onTornado(BoardParts& board, const Tornado& tornado) {

@@ -59,9 +59,12 @@ void Seats::setPlayerMoney(const TableState::Player& player, int rents) const {
 
 void Seats::animateMoney(const TableState::Player& player, std::int64_t differenceMoney) {
     const std::string text = (differenceMoney < 0 ? "- $" : "+ $") + std::to_string(std::abs(differenceMoney));
-    if (const Ui::Node panel = panelOf(player))
-        startRoutine(floatAway(panel.instantiate(
-            "MoneyChange", {{"objectName", "MoneyChange"}, {"text", text}, {"isLoss", differenceMoney < 0}})));
+    const Ui::Node panel = panelOf(player);
+    if (!panel)
+        return Utils::trace("[ERROR] unable to find player " + player.viewID + " id:" +
+                            std::to_string(player.playerID) + "num views:" + std::to_string(node().children().size()));
+    startRoutine(floatAway(panel.instantiate(
+        "MoneyChange", {{"objectName", "MoneyChange"}, {"text", text}, {"isLoss", differenceMoney < 0}})));
 }
 
 Ui::Routine Seats::floatAway(Ui::Node amount) {

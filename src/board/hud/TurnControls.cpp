@@ -62,6 +62,11 @@ void TurnControls::initFastGameTimer() {
         greenBarMono.start(Config::ROLLL_TIMEOUT);
 }
 
+void TurnControls::onGreenBarComplete() {
+    Utils::trace("[INFO]#onGreenBarComplete");
+    onRollClick();
+}
+
 void TurnControls::onRollClick() {
     Utils::trace("ROLL curPlr:" + to_string(table.currentPlayerID) + " me:" + to_string(table.me().playerID));
     cancelFastPlay();

@@ -27,6 +27,7 @@ public:
 
 private:
     void update() override;
+    void onGreenBarComplete();
     void onRollClick();
     void onEndTurnClick();
     void onBankruptClick();
@@ -39,6 +40,6 @@ private:
     Ui::Node immunityButton = find("ImmunityButton");
     Ui::Node jailPanel;
     Ui::Node chooseDicePanel;
-    GreenBarMono greenBarMono{find("GreenBarImage"), [this] { onRollClick(); }};
+    GreenBarMono greenBarMono{find("GreenBarImage"), [this] { onGreenBarComplete(); }};
     GreenBarMono m_diceChoiceBar{chooseDicePanel.find("GreenBarImage"), {}};
 };

@@ -125,6 +125,9 @@ bool AuctionPanel::mayPress(const char* resting, double pause) {
 
 void AuctionPanel::onBidClick() {
     const int bidPrice = auctionSlider.get("value").toInt();
+    if (!table.cardAt(biddingForLandID))
+        return PopupManager::instance().ShowPopup("Unable to find card to bid. Please report to " +
+                                                  Config::SUPPORT_EMAIL);
     if (!mayPress("bidRests", BID_PAUSE))
         return;
     refresh();

@@ -16,18 +16,18 @@ int idOf(const JsonNode& entry) {
 } // namespace
 
 void FriendsCache::loadFriends() {
-    load(friends, Config::GET_FRIENDS_URL);
+    load(friends, Config::GET_FRIENDS_URL, "loadFriends result GAME FRIENDS");
 }
 
 void FriendsCache::loadBlocks() {
-    load(blocks, Config::GET_BLOCKS_URL);
+    load(blocks, Config::GET_BLOCKS_URL, "loadFriends result GAME BLOCKS");
 }
 
 void FriendsCache::RefreshAfter(int delaySecs) {
     after(delaySecs, [this] { loadFriends(); });
 }
 
-void FriendsCache::load(Book& book, const std::string& path) {
+void FriendsCache::load(Book& book, const std::string& path, const char* traceLabel) {
     if (ModelLocator::getInstance().accountID == 0)
         return;
     const auto fill = [&book](const JsonNode& list) {
@@ -42,5 +42,5 @@ void FriendsCache::load(Book& book, const std::string& path) {
     };
     book.loaded = false;
     book.request.stop();
-    book.request = FriendsService::loadList(*this, path, fill, {});
+    book.request = FriendsService::loadList(*this, path, fill, {}, traceLabel);
 }

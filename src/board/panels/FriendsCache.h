@@ -26,7 +26,7 @@ private:
         Ui::RoutineHandle request;
     };
 
-    void load(Book& book, const std::string& path);
+    void load(Book& book, const std::string& path, const char* traceLabel);
 
     Book friends;
     Book blocks;

@@ -35,6 +35,14 @@ BoardView::BoardView(Ui::Node node, const Ui::Node& drawnCard, const TableState&
     on(m_viewport, "heightChanged", [this] { updateGame(); });
     onArguments(m_viewport, "tapped", [this](const Ui::Value::List& arguments) { tapped(arguments[0].toVec2()); });
     updateGame();
+    traceScreen();
+}
+
+void BoardView::update() {
+    if (const double width = Ui::Stage::current().windowSize().x; width != m_screenWidth) {
+        Utils::trace("Game resized");
+        traceScreen();
+    }
 }
 
 void BoardView::setView(bool is3D) {
@@ -55,6 +63,21 @@ void BoardView::updateGame() {
     const Vec2 topLeft = toCanvas(m_toys.geometry.insideAt(0, 0)), topRight = toCanvas(m_toys.geometry.insideAt(1, 0));
     const double bottom = toCanvas(m_toys.geometry.insideAt(0, 1)).y;
     node().set("ring", Ui::Rect{topLeft.x, topLeft.y, topRight.x - topLeft.x, bottom - topLeft.y});
+}
+
+// Support learns from these which shape of screen a report came from.
+void BoardView::traceScreen() {
+    const Vec2 window = Ui::Stage::current().windowSize();
+    m_screenWidth = window.x;
+    const double ratio = window.x / std::max(window.y, 1.0);
+    Utils::trace("Res " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) + " aspect " +
+                 std::to_string(ratio));
+    if (ratio > 1.32 && ratio < 1.34)
+        Utils::trace("ASPECT 1.333.. (iPad)");
+    else if (ratio > 1.48 && ratio < 1.55)
+        Utils::trace("ASPECT 1.5 (iPhone 4)");
+    else if (ratio > 1.65 && ratio < 1.68)
+        Utils::trace("ASPECT 1.666..67 (S3 Mini, Nexus 4, ..)");
 }
 
 Vec2 BoardView::toCanvas(Vec3 point) const {
@@ -93,6 +116,7 @@ Vec2 BoardView::screenPointOfPawn(int playerID) const {
 }
 
 void BoardView::tapped(Vec2 point) const {
+    Utils::trace("[INFO] pointer down on the board");
     const auto distanceOf = [&](int playerID) {
         const Vec2 figure = viewportPointOfPawn(playerID);
         return std::hypot(figure.x - point.x, figure.y - point.y);

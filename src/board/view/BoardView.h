@@ -34,6 +34,8 @@ public:
 private:
     /// Refits the camera to the viewport, at every resize too (Varlo2DCamera, Varlo3DCamera).
     void updateGame();
+    void update() override;
+    void traceScreen();
     void tapped(Ui::Vec2 point) const;
     Ui::Vec2 viewportPointOfPawn(int playerID) const;
     Ui::Vec2 toCanvas(Ui::Vec3 point) const;
@@ -46,6 +48,7 @@ private:
     Ui::Node m_drawnCard;
     ToyBox m_toys;
     bool m_is3D = true;
+    double m_screenWidth = 0;
     BoardCamera m_camera{true, {1, 1}};
     Ui::RoutineHandle m_cardFlip;
 
