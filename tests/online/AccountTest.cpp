@@ -112,18 +112,19 @@ TEST_F(Account, ARememberedLoginWithoutItsPasswordAsksForItAndAWrongOneIsForgott
     EXPECT_EQ(preferences.getInt("rememberMe_us"), 0);
 }
 
+struct SignsIn : Ui::SocialSignIn {
+    void signIn(const std::function<void(const Result&)>& done) override {
+        done({.status = Result::Status::SignedIn, .userID = "77", .displayName = "Ma ra", .idToken = "s3cretToken"});
+    }
+};
+
 TEST_F(Account, TheSocialSignInAsksForAnotherNicknameOrSaysThatItIsMissing) {
     open("OnlineScene");
     click("GoogleButton");
     EXPECT_THAT(dialogText(), StartsWith("Error: "));
     answer(0);
 
-    struct SignsIn : Ui::SocialSignIn {
-        void signIn(const std::function<void(const Result&)>& done) override {
-            done(
-                {.status = Result::Status::SignedIn, .userID = "77", .displayName = "Ma ra", .idToken = "s3cretToken"});
-        }
-    } service;
+    SignsIn service;
     const Platform::ScopedService<Ui::SocialSignIn> installed(service);
     web.server.route("/Auth/registergoogle/", [](const auto& request) {
         return Response{request.segment("username") == "Mara" ? "nickname_taken" : "9,MaraB,55,0,30,1000,,s3cret"};
@@ -137,6 +138,22 @@ TEST_F(Account, TheSocialSignInAsksForAnotherNicknameOrSaysThatItIsMissing) {
     EXPECT_EQ(self.id, 55);
     EXPECT_THAT(web.server.requests("/Auth/registergoogle/").at(1).path,
                 HasSubstr("/username/MaraB/id/77/email//name/MaraB/idToken/"));
+}
+
+TEST_F(Account, ASocialSignInWithoutAPositiveIdFails) {
+    SignsIn service;
+    const Platform::ScopedService<Ui::SocialSignIn> installed(service);
+    for (const char* id : {"0", "-3", "7x", ""}) {
+        SCOPED_TRACE(id);
+        web.server.route("/Auth/registergoogle/", {"9,MaraB," + std::string(id) + ",0,30,1000,,s3cret"});
+        open("OnlineScene");
+        click("GoogleButton");
+        settle();
+        EXPECT_THAT(dialogText(), HasSubstr("Login failed"));
+        EXPECT_EQ(scene().name(), "OnlineScene");
+        EXPECT_EQ(ModelLocator::getInstance().accountID, 0);
+        answer(0);
+    }
 }
 
 TEST_F(Account, TheProfileShowsThisGameUploadsASquarePictureAndAsksForDeletion) {

@@ -202,6 +202,11 @@ void OnlineScene::onGoogleLoginResult(const std::string& reply) {
         Utils::trace("onGoogleLoginResult DATA MISMATCH: " + to_string(fields.size()) + " fields");
         return onLoginFailed(false);
     }
+    // As with a login by name: without a player id the game server would be sent a login for player 0.
+    if (Utils::parseInt(fields[2]) <= 0) {
+        Utils::trace("[ERROR]onGoogleLoginResult: the reply gives no player id");
+        return onLoginFailed(false);
+    }
     fields.resize(8);
     Utils::trace("[INFO] Google sign in OK:" + fields[1]);
     const int externalID = Utils::parseInt(fields[3]);
