@@ -1,5 +1,7 @@
 #include "engine/RollGenerator.h"
 
+#include "platform/core/Log.h"
+
 const std::map<int, std::vector<DicePair>> RollGenerator::tutorialDices{
     {9, {{5, 3}, {1, 6}, {6, 3}, {5, 2}}},
     {-1, {{6, 3}, {4, 6}}},
@@ -30,6 +32,8 @@ DicePair RollGenerator::getNextTutorialDices(Platform::Random& random, int clien
         std::atomic<int>& index = tutorialDiceIndexes.at(clientID);
         if (index < std::ssize(script->second))
             return script->second[index++];
+    } else {
+        Platform::log(Platform::LogType::Warning, "No dice index for " + std::to_string(clientID));
     }
     return rollDices(random, exclude, false);
 }

@@ -3,6 +3,7 @@
 #include "engine/Trace.h"
 #include "foundation/core/Config.h"
 #include "foundation/core/Texts.h"
+#include "platform/core/Log.h"
 
 namespace Varlo::Server {
 
@@ -112,6 +113,8 @@ void SinglePlayerServer::sendToOtherParticipants(std::string_view name, int clie
 }
 
 void SinglePlayerServer::sendTo(int clientID, std::string_view name, const MessagePtr& data) {
+    Platform::log(Platform::LogType::Info, joined("send to ", clientID, " ", name, " isBluetooth:",
+                                                  m_options.isBluetooth, " isPassToPlayer:", m_options.isPassToPlayer));
     if (isRobot(clientID))
         handleCommandToRobot(clientID, name, data);
     else if (!m_options.isBluetooth || clientID == PLAYER_ID)

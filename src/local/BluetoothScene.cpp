@@ -91,6 +91,7 @@ void BluetoothScene::onServerFound(bool isFound) {
 }
 
 void BluetoothScene::onAbortedByHost() {
+    Utils::trace("[WIFI]OnGameAbortedByHost. Calling InitScene");
     popups.ShowPopup(Texts::get("The room host has quit. The game is aborted"), [](int) {
         Scenes::Load("InitScene", {{"showAds", "true"}});
     });

@@ -33,6 +33,8 @@ void send(const Platform::UdpSocket* socket, std::string_view bytes, const Platf
 } // namespace
 
 bool UDPComponent::connect() {
+    if (!udpClient)
+        Utils::trace("[WIFI] udpClient.connect!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     for (int attempt = 0; attempt < CLIENT_PORT_ATTEMPTS && !udpClient; ++attempt)
         udpClient = open(Utils::randRange(FIRST_CLIENT_PORT, LAST_CLIENT_PORT));
     return udpClient != nullptr;

@@ -1,6 +1,7 @@
 #include "wifi/WIFIManager.h"
 
 #include "foundation/core/Utils.h"
+#include "platform/core/Log.h"
 
 using namespace UDPCore;
 
@@ -20,6 +21,9 @@ void dropIfUnreadable(Handle handle) try {
 } // namespace
 
 void WIFIManager::init(bool iHost) {
+    // Once, as the datagrams' handlers were set up once.
+    if (!std::exchange(m_initialized, true))
+        Utils::trace("[WIFI] PONG registered");
     m_session = std::make_shared<Session>();
     m_session->iHost = iHost;
     if (iHost)
@@ -56,6 +60,7 @@ void WIFIManager::PingPong(WiFiEvents& events) {
     session.nextPing = Platform::clock().now() + PING_INTERVAL;
     if (!isOnNetwork()) {
         Utils::trace("[WIFI] Please Connect to Wifi Hotspot");
+        Utils::trace("[WIFI]Please Connect to Wifi Hotspot ");
         if (std::exchange(session.serverFound, false))
             events.onServerFound(false);
     } else if (!session.udpComponent.connect()) {
@@ -78,7 +83,15 @@ void WIFIManager::createServer(WiFiEvents& events) {
     else if (!session.udpComponent.StartServer())
         events.onProblem(WiFiEvents::Problem::SocketFailed);
     else
-        session.host.emplace(session.udpComponent);
+        onServerRunning(session);
+}
+
+void WIFIManager::onServerRunning(Session& session) {
+    const std::string address = Platform::localNetwork().broadcastAddress();
+    Platform::log(Platform::LogType::Info,
+                  "UDP Server listening on IP " + address + " and port " + std::to_string(UDPComponent::SERVER_PORT));
+    Platform::log(Platform::LogType::Info, "------- server is running -------");
+    session.host.emplace(session.udpComponent);
 }
 
 void WIFIManager::onClientDatagram(const UDPEvent& event, WiFiEvents& events) {

@@ -38,10 +38,12 @@ private:
 
     void PingPong(WiFiEvents& events);
     void createServer(WiFiEvents& events);
+    void onServerRunning(Session& session);
     void onClientDatagram(const UDPCore::UDPEvent& event, WiFiEvents& events);
     void clear();
 
     std::shared_ptr<Session> m_session;
+    bool m_initialized = false;
 };
 
 } // namespace Varlo::server

@@ -18,6 +18,10 @@ constexpr std::size_t MOST_SECOND_COPIES = 1000;
 void WiFiGuest::handle(const UDPEvent& event, WiFiEvents& events) {
     if (event.name() == BluetoothGameStarting::name || event.name() == BluetoothGameContinuing::name)
         onCalledToBoard(*Envelope(event).decode(Commands::OpRequestCodeToPacketType), events);
+    else if (event.name() == "leave")
+        Utils::trace("[WIFI] WARNING. Leave command received by client. It must be always received only by server");
+    else if (event.name() == "ack_cmd")
+        Utils::trace("[WIFI] ERROR, ACK cmd sent to client, not to server");
     // A command that comes before the board can take it goes unacknowledged, so the host sends it again.
     else if (!Commands::OpCodeToPacketType.find(event.name()))
         events.onUnknownCommand(event.name());

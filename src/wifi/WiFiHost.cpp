@@ -3,6 +3,7 @@
 #include "engine/SinglePlayerServer.h"
 #include "foundation/core/Config.h"
 #include "foundation/core/Utils.h"
+#include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "protocol/Messages.h"
 
@@ -40,7 +41,9 @@ std::string shortened(std::string_view text) {
 void WiFiHost::handle(const UDPEvent& event, WiFiEvents& events) {
     Guest* const sender = guestAt(event.anyIP);
     if (event.name() == "PING") {
+        Platform::log(Platform::LogType::Info, "receive ping from game client");
         m_transport.EmitToClient(joinFields({"PONG", "pong!"}), event.anyIP);
+        Platform::log(Platform::LogType::Info, "[INFO] PONG message sended to connected player");
     } else if (event.name() == "ack_cmd" && sender) {
         const std::lock_guard lock(m_mutex);
         sender->outbox.acknowledge(event.field(1));

@@ -1,4 +1,5 @@
 #include "foundation/core/Config.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Service.h"
 #include "platform/core/VirtualClock.h"
@@ -356,6 +357,57 @@ TEST_F(Session, ForgedAndMalformedDatagramsChangeNothing) {
     run(1s);
     EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
     EXPECT_THAT(host.take(), ElementsAre("11111 still here"));
+}
+
+// Support follows a session by its trace lines, those of host and guest alike, at the step that writes each.
+TEST_F(Session, EachStepOfASessionLeavesItsLineForSupport) {
+    std::vector<std::string> lines;
+    const Platform::Subscription listening =
+        Platform::onLog([&](const Platform::LogEvent& event) { lines.emplace_back(event.text); });
+    const auto fromHost = [&](const std::string& text) {
+        guest.wifi.guest()->handle(UDPCore::UDPEvent({text, hostAddress}), guest);
+    };
+    const struct {
+        std::string_view step;
+        std::function<void()> act;
+        std::vector<std::string> lines;
+    } steps[] = {
+        {"a guest looks for a host",
+         [&] {
+             guest.wifi.init(false);
+             run(1s);
+         },
+         {"[WIFI] PONG registered", "[WIFI] udpClient.connect!!!!!!!!!!!!!!!!!!!!!!!!!!!"}},
+        {"a host opens and answers",
+         [&] {
+             host.wifi.init(true);
+             run(3s);
+         },
+         {"UDP Server listening on IP " + network.own + " and port 3311", "------- server is running -------",
+          "receive ping from game client", "[INFO] PONG message sended to connected player",
+          "[WIFI] receive pong - SERVER FOUND"}},
+        {"a host sends what only a host may take",
+         [&] {
+             fromHost("leave|||quit");
+             fromHost("ack_cmd|||4");
+         },
+         {"[WIFI] WARNING. Leave command received by client. It must be always received only by server",
+          "[WIFI] ERROR, ACK cmd sent to client, not to server"}},
+        {"the network goes",
+         [&] {
+             network.isConnected = false;
+             run(1s);
+         },
+         {"[WIFI] Please Connect to Wifi Hotspot", "[WIFI]Please Connect to Wifi Hotspot "}},
+    };
+    for (const auto& step : steps) {
+        lines.clear();
+        step.act();
+        for (const std::string& line : step.lines)
+            EXPECT_THAT(lines, Contains(line)) << step.step;
+    }
+    // Neither is a command that this guest lacks.
+    EXPECT_THAT(guest.take(), IsEmpty());
 }
 
 } // namespace
