@@ -122,6 +122,7 @@ void WiFiGuestGame::onGameCommand(const std::string& name, MessagePtr command) {
 void WiFiGuestGame::onAbortedByHost() {
     if (m_decided)
         return;
+    Utils::trace("[WIFI]OnGameAbortedByHost. Calling InitScene");
     commands.clear();
     PopupManager::instance().ShowPopup(Texts::get("The room host has quit. The game is aborted"),
                                        [this](int) { m_exit(); });
