@@ -7,7 +7,6 @@
 #include "foundation/core/Utils.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Resources.h"
-#include "platform/ui/Unicode.h"
 
 #include <array>
 
@@ -31,9 +30,9 @@ RulesScene::RulesScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
     const auto lines = Utils::split(*Ui::Resources::load(Ui::Resources::exists(own) ? own : "Rules/EN"), "\n");
     for (std::size_t i = 0; i < PICTURES.size(); ++i) {
         const auto parts = Utils::split(lines.at(i), "|");
-        find("Content").instantiate("RuleSection", {{"heading", Ui::Unicode::keepWordsWhole(parts.at(0))},
-                                                    {"text", Ui::Unicode::keepWordsWhole(parts.at(1))},
-                                                    {"picture", std::string("Images/") + PICTURES[i]}});
+        find("Content").instantiate(
+            "RuleSection",
+            {{"heading", parts.at(0)}, {"text", parts.at(1)}, {"picture", std::string("Images/") + PICTURES[i]}});
     }
 }
 

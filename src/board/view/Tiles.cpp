@@ -2,7 +2,6 @@
 
 #include "engine/Tables.h"
 #include "foundation/core/Utils.h"
-#include "platform/ui/Unicode.h"
 
 using std::to_string;
 using Varlo::Server::Board;
@@ -31,7 +30,7 @@ Tiles::Tiles(Ui::Node face, ToyBox& toys, const TableState& table, const Ui::Nod
 }
 
 Ui::Properties Tiles::describe(const std::string& placeName) const {
-    Ui::Properties properties{{"name", Ui::Unicode::keepWordsWhole(TableState::placeName(placeName))}};
+    Ui::Properties properties{{"name", TableState::placeName(placeName)}};
     const auto& all = Varlo::Server::propertyTable();
     const auto property = std::ranges::find(all, placeName, &Varlo::Server::ServerProperty::id);
     if (property != all.end())

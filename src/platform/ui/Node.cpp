@@ -1,7 +1,5 @@
 #include "platform/ui/Node.h"
 
-#include "platform/ui/Unicode.h"
-
 #include "platform/core/Log.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Markup.h"
@@ -149,9 +147,7 @@ std::string Node::text() const {
 }
 
 void Node::setText(std::string_view text) const {
-    // A field keeps what is typed as it is; only shown text is kept from breaking inside a word.
-    QObject* self = require("text");
-    set("text", self && self->inherits("QQuickText") ? Unicode::keepWordsWhole(text) : std::string(text));
+    set("text", text);
 }
 
 void Node::setMarkup(const Markup& markup) const {

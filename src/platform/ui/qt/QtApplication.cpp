@@ -1,7 +1,5 @@
 #include "platform/ui/qt/QtApplication.h"
 
-#include "platform/ui/Unicode.h"
-
 #include "platform/core/Log.h"
 #include "platform/ui/Resources.h"
 
@@ -42,7 +40,7 @@ QtApplication::~QtApplication() {
 QString QtApplication::Translator::translate(const char* context, const char* key, const char*, int) const {
     // Qt's own classes ask too; their names begin with Q and a capital.
     const bool fromQt = context[0] == 'Q' && QChar::isUpper(context[1]);
-    return lookUp && !fromQt ? QString::fromStdString(Unicode::keepWordsWhole(lookUp(key))) : QString();
+    return lookUp && !fromQt ? QString::fromStdString(lookUp(key)) : QString();
 }
 
 } // namespace Ui
