@@ -99,10 +99,10 @@ void onStart(BoardParts& board, const StartCmd& start) {
     table.rules = start;
     if (start.isTeams)
         formTeams(table);
-    const auto yesNo = [](bool rule) { return rule ? "True" : "False"; };
-    Utils::trace(std::string("isFastGame: ") + yesNo(start.isFastGame) + " isSpeedDice: " + yesNo(start.speedDice) +
-                 " jailRent: " + yesNo(start.jailRent) + " preboughtLands: " + yesNo(start.preboughtLands) +
-                 " auctionMode: " + yesNo(start.auctionMode) + " strategyCards: " + yesNo(start.strategyCards) +
+    using Utils::boolText;
+    Utils::trace("isFastGame: " + boolText(start.isFastGame) + " isSpeedDice: " + boolText(start.speedDice) +
+                 " jailRent: " + boolText(start.jailRent) + " preboughtLands: " + boolText(start.preboughtLands) +
+                 " auctionMode: " + boolText(start.auctionMode) + " strategyCards: " + boolText(start.strategyCards) +
                  " capitalWin: " + std::to_string(start.capitalWin) + " rentalWin: " + std::to_string(start.rentalWin));
     if (start.speedMoveAfter > 0)
         table.model.SPEED_MOVE_AFTER_X = start.speedMoveAfter;
