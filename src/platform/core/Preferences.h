@@ -2,6 +2,7 @@
 
 #include "platform/core/PreferencesFormat.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,9 @@ public:
         /// It was damaged and moved out of the way, so that the store writes a new one; else nothing is written.
         bool setAside = false;
     };
+
+    /// Far larger than preferences ever grow. A larger file is not read, nor anything that is not a file, as a device.
+    static constexpr std::uintmax_t LARGEST_FILE = 64 << 20;
 
     /// Kept in memory only.
     Preferences() = default;
