@@ -69,6 +69,13 @@ fs::path unusedNameBeside(const fs::path& file) {
     }
 }
 
+class UnreadFile final : public std::error_category {
+    const char* name() const noexcept override { return "preferences"; }
+    std::string message(int) const override {
+        return "the preferences file could not be read, so it is not written over";
+    }
+};
+
 fs::path pathFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -173,8 +180,11 @@ bool Preferences::flush() {
     if (m_file.empty())
         return true;
     // Said once, when the file was found unreadable.
-    if (m_fileIsInTheWay)
+    if (m_fileIsInTheWay) {
+        const std::lock_guard lock(m_mutex);
+        m_lastFailure = unreadFileInTheWay();
         return false;
+    }
     std::unique_lock flushing(m_flushMutex);
     try {
         if (const auto content = takeChanges())
@@ -192,6 +202,11 @@ bool Preferences::flush() {
         log(LogType::Warning, "The preferences were not saved to " + m_file.string() + ": " + failure.what());
         return false;
     }
+}
+
+std::error_code Preferences::unreadFileInTheWay() {
+    static const UnreadFile category;
+    return {1, category};
 }
 
 std::error_code Preferences::lastFailure() const {

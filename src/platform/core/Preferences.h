@@ -47,6 +47,8 @@ public:
     bool flush();
     /// Why the last flush failed; empty when it succeeded.
     std::error_code lastFailure() const;
+    /// The failure of every flush while a file that could not be read is left in place.
+    static std::error_code unreadFileInTheWay();
 
     /// Nothing when the start found no file, or read it.
     const std::optional<Unread>& unread() const { return m_unread; }

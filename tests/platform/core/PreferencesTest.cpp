@@ -154,6 +154,7 @@ TEST_F(PreferencesFile, AFileThatMayNotBeReadIsNeitherSetAsideNorWrittenOver) {
 
     preferences->setString("game", "new");
     EXPECT_FALSE(preferences->flush());
+    EXPECT_TRUE(preferences->lastFailure()) << preferences->lastFailure().message();
     preferences.reset();
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(saved(), "old");
