@@ -64,7 +64,7 @@ int main(int argc, char** argv) try {
             throw std::runtime_error("unknown option " + std::string(argument) + "; try --help");
     }
     // Two games on one set of preferences would each write over what the other saved.
-    Platform::InstanceChannel channel(Platform::InstanceChannel::defaultFile());
+    Platform::InstanceChannel channel = Platform::InstanceChannel::ofPreferencesInUse();
     if (const auto status = SecondStart::handOver(channel, link, std::cerr))
         return *status;
     if (!hasDisplay())

@@ -37,6 +37,8 @@ std::string notSavedText() {
     if (cause == std::errc::read_only_file_system || cause == std::errc::permission_denied ||
         cause == std::errc::operation_not_permitted)
         return Texts::get("The game could not be saved: its folder cannot be written to.");
+    if (cause == Platform::Preferences::unreadFileInTheWay())
+        return Texts::get("The game could not be saved: its settings could not be read.");
     return Texts::get("The game could not be saved.");
 }
 

@@ -1,4 +1,5 @@
 #include "BoardTest.h"
+#include "foundation/core/Texts.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "protocol/Commands.h"
 
@@ -136,6 +137,25 @@ TEST_F(Leaving, AFailedSaveNamesItsCauseAndLetsThePlayerStayOrLeaveWithoutIt) {
         ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
         EXPECT_EQ(disk.saved(), "the earlier game");
     }
+}
+
+TEST_F(Leaving, SettingsThatCouldNotBeReadAreNamedAsWhatKeepsTheGameFromBeingSaved) {
+    const fs::path folder = fs::temp_directory_path() / ("varlo-unread-" + std::to_string(getpid()));
+    // Not even the one who runs the tests can read a folder as a file.
+    fs::create_directories(folder / "preferences");
+    {
+        Platform::Preferences unread(folder / "preferences");
+        const Platform::ScopedService<Platform::Preferences> installed(unread);
+        openBoard();
+        playTurns(1);
+        click("ExitButton");
+        answer(0);
+        EXPECT_EQ(dialogText(), Texts::get("The game could not be saved: its settings could not be read."));
+        answer(1);
+        ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "preferences"));
+    fs::remove_all(folder);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "meta/MetaTest.h"
 #include "meta/outreach/PlexaDeeplinks.h"
 #include "meta/outreach/SharePanel.h"
+#include "support/fixture/Environment.h"
 
 #include <unistd.h>
 
@@ -32,16 +33,6 @@ struct FakeShareSheet final : Ui::ShareSheet {
     std::vector<std::string> shared;
 };
 
-/// Until the result ends.
-Platform::Subscription setEnvironment(const char* name, const std::string& value) {
-    const char* before = std::getenv(name);
-    Platform::Subscription restore([name, was = before ? std::optional<std::string>(before) : std::nullopt] {
-        was ? setenv(name, was->c_str(), 1) : unsetenv(name);
-    });
-    setenv(name, value.c_str(), 1);
-    return restore;
-}
-
 class Invitations : public MetaTest {
 protected:
     void SetUp() override {
@@ -55,7 +46,7 @@ protected:
     SharePanel& sharePanel() { return *find("SharePanel").component<SharePanel>(); }
 
     const std::filesystem::path folder = TempDir() + "varlo-links-" + std::to_string(getpid());
-    const std::filesystem::path socket = folder / "socket";
+    const std::filesystem::path socket = folder / "varlo.socket";
 };
 
 TEST_F(Invitations, ACopiedLinkLeadsTheOpenGameToItsRoom) {
@@ -65,20 +56,20 @@ TEST_F(Invitations, ACopiedLinkLeadsTheOpenGameToItsRoom) {
     ASSERT_THAT(desktop.clipboardText, StartsWith("Come and play Varlo https://www.varlo.invalid/inv/"));
     const std::string link = desktop.clipboardText.substr(desktop.clipboardText.rfind(' ') + 1);
 
-    InstanceChannel channel(socket);
+    InstanceChannel channel(folder);
     application().openLinksFrom(channel);
-    ASSERT_TRUE(InstanceChannel::send(socket, link));
+    ASSERT_TRUE(InstanceChannel::send(channel.file(), link));
     wait(0.5);
     EXPECT_EQ(scene().name(), "OnlineScene");
     EXPECT_EQ(MenuMailbox::loginToRoomID, 4711);
 }
 
 TEST_F(Invitations, TheOpenGameSaysWhyALaterStartOpenedNothing) {
-    InstanceChannel channel(socket);
+    InstanceChannel channel(folder);
     application().openLinksFrom(channel);
     const std::string tooLong = "varlo://inv/" + std::string(5000, 'a');
     std::ostringstream messages;
-    EXPECT_EQ(SecondStart::handOver(InstanceChannel(socket), tooLong, messages), EXIT_FAILURE);
+    EXPECT_EQ(SecondStart::handOver(InstanceChannel(folder), tooLong, messages), EXIT_FAILURE);
     wait(0.5);
     EXPECT_EQ(dialogText(), Texts::get("The link is too long to open."));
     EXPECT_EQ(scene().name(), "InitScene");
@@ -86,7 +77,7 @@ TEST_F(Invitations, TheOpenGameSaysWhyALaterStartOpenedNothing) {
 
     // A question of the game is not swept away by news from outside.
     PopupManager::instance().ask("Buy it?", [](int) {});
-    EXPECT_EQ(SecondStart::handOver(InstanceChannel(socket), tooLong, messages), EXIT_FAILURE);
+    EXPECT_EQ(SecondStart::handOver(InstanceChannel(folder), tooLong, messages), EXIT_FAILURE);
     wait(0.5);
     EXPECT_EQ(dialogText(), "Buy it?");
 }
@@ -94,8 +85,8 @@ TEST_F(Invitations, TheOpenGameSaysWhyALaterStartOpenedNothing) {
 TEST_F(Invitations, OnlyTheFirstOpenGameListens) {
     EXPECT_FALSE(InstanceChannel::send(socket, "nobody"));
     {
-        const InstanceChannel first(socket);
-        EXPECT_EQ(InstanceChannel(socket).receive(), std::nullopt);
+        const InstanceChannel first(folder);
+        EXPECT_EQ(InstanceChannel(folder).receive(), std::nullopt);
         EXPECT_TRUE(InstanceChannel::send(socket, "hello"));
         EXPECT_EQ(first.receive(), "hello");
         EXPECT_EQ(first.receive(), std::nullopt);
@@ -103,22 +94,22 @@ TEST_F(Invitations, OnlyTheFirstOpenGameListens) {
         EXPECT_EQ(std::filesystem::status(socket).permissions() & (perms::group_all | perms::others_all), perms::none);
     }
     EXPECT_FALSE(InstanceChannel::send(socket, "left over"));
-    const InstanceChannel next(socket);
+    const InstanceChannel next(folder);
     EXPECT_TRUE(InstanceChannel::send(socket, "again"));
     EXPECT_EQ(next.receive(), "again");
 }
 
 TEST_F(Invitations, EachSetOfPreferencesHasAGameOfItsOwn) {
     const auto channelOf = [this](const char* config) {
-        const Platform::Subscription runtime = setEnvironment("XDG_RUNTIME_DIR", folder);
-        const Platform::Subscription home = setEnvironment("XDG_CONFIG_HOME", config);
-        return InstanceChannel::defaultFile();
+        const Platform::Subscription runtime = Support::setEnvironment("XDG_RUNTIME_DIR", folder);
+        const Platform::Subscription home = Support::setEnvironment("XDG_CONFIG_HOME", folder / config);
+        return InstanceChannel::ofPreferencesInUse();
     };
-    EXPECT_EQ(channelOf("/home/ana/.config").parent_path(), folder);
-    const InstanceChannel ana(channelOf("/home/ana/.config"));
-    const InstanceChannel tester(channelOf("/home/ana/trial"));
+    const InstanceChannel ana = channelOf("ana/.config");
+    EXPECT_EQ(ana.file().parent_path(), folder);
+    const InstanceChannel tester = channelOf("ana/trial");
     EXPECT_FALSE(tester.otherGameIsOpen());
-    EXPECT_TRUE(InstanceChannel(channelOf("/home/ana/.config")).otherGameIsOpen());
+    EXPECT_TRUE(channelOf("ana/.config").otherGameIsOpen());
 }
 
 TEST_F(Invitations, WhereALinkLeadsDependsOnTheScene) {

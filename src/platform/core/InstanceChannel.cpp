@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -20,6 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+constexpr char RECORD_END = '\n';
+
+// Of the games of several folders that share one place for sockets: the lock file's identity, as no spelling changes.
+std::string socketName(const struct stat& lock) {
+    return "varlo-" + std::to_string(lock.st_dev) + "-" + std::to_string(lock.st_ino) + ".socket";
+}
 
 int openSocket() {
     return socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -36,25 +42,54 @@ bool attachTo(const fs::path& file, int descriptor, int (*attach)(int, const soc
 
 } // namespace
 
-InstanceChannel::InstanceChannel(const fs::path& file) : m_file(file) {
+InstanceChannel::InstanceChannel(const fs::path& folder, const fs::path& sockets) {
     std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    // The lock ends with its process, however that ends, so a socket found by its holder is a leftover.
-    m_lock = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
-    if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        // Without a lock to take, nobody can tell; a game that cannot listen still plays.
-        m_otherGameIsOpen = m_lock >= 0 && errno == EWOULDBLOCK;
-        if (!m_otherGameIsOpen)
-            log(LogType::Warning, "Cannot make sure that no other game is open at " + file.string());
+    fs::create_directories(folder, ignored);
+    // Held on the file, not on its path, so that every way of spelling the folder meets it. The lock ends with its
+    // process, however that ends, so a socket found by its holder is a leftover.
+    const fs::path lock = folder / "varlo.lock";
+    m_lock = open(lock.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, OWNER_ONLY);
+    struct stat about {};
+    const bool isFile = m_lock >= 0 && fstat(m_lock, &about) == 0 && S_ISREG(about.st_mode);
+    if (isFile && flock(m_lock, LOCK_EX | LOCK_NB) == 0) {
+        listen(sockets.empty() ? folder / "varlo.socket" : sockets / socketName(about));
         return;
     }
-    fs::remove(file, ignored);
+    // Without a lock to take, nobody can tell; a game that cannot listen still plays.
+    m_otherGameIsOpen = isFile && errno == EWOULDBLOCK;
+    if (m_otherGameIsOpen)
+        findTheListener();
+    else
+        log(LogType::Warning, "Cannot make sure that no other game is open on " + lock.string());
+}
+
+void InstanceChannel::listen(const fs::path& socket) {
+    // Nothing of an earlier holder is left for a later start to follow.
+    if (ftruncate(m_lock, 0) != 0)
+        return log(LogType::Warning, "Cannot tell later starts where to hand their links");
+    std::error_code ignored;
+    fs::remove(socket, ignored);
     m_socket = openSocket();
-    if (fchmod(m_socket, OWNER_ONLY) != 0 || !attachTo(file, m_socket, bind))
-        log(LogType::Warning, "Cannot listen for links at " + file.string());
+    if (fchmod(m_socket, OWNER_ONLY) != 0 || !attachTo(socket, m_socket, bind))
+        return log(LogType::Warning, "Cannot listen for links at " + socket.string());
+    m_file = socket;
+    const std::string record = socket.string() + RECORD_END;
+    if (pwrite(m_lock, record.data(), record.size(), 0) != static_cast<ssize_t>(record.size()))
+        log(LogType::Warning, "Cannot tell later starts where to hand their links");
+}
+
+// Until the holder has written its record whole, there is no socket to hand a link to.
+void InstanceChannel::findTheListener() {
+    std::array<char, sizeof(sockaddr_un::sun_path) + 1> record;
+    const ssize_t length = pread(m_lock, record.data(), record.size(), 0);
+    if (length > 0 && record[length - 1] == RECORD_END)
+        m_file = std::string(record.data(), static_cast<std::size_t>(length) - 1);
 }
 
 InstanceChannel::~InstanceChannel() {
+    std::error_code ignored;
+    if (m_socket >= 0 && !m_file.empty())
+        fs::remove(m_file, ignored);
     for (const int descriptor : {m_socket, m_lock}) {
         if (descriptor >= 0)
             close(descriptor);
@@ -79,16 +114,10 @@ bool InstanceChannel::send(const fs::path& file, std::string_view text) {
     return taken;
 }
 
-fs::path InstanceChannel::defaultFile() {
-    const fs::path preferences = Preferences::defaultFile();
+InstanceChannel InstanceChannel::ofPreferencesInUse() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !fs::path(runtime).is_absolute())
-        return preferences.parent_path() / "varlo.socket";
-    // One game to a set of preferences: the folder they share holds a channel for each.
-    std::uint64_t hash = 0xCBF29CE484222325;
-    for (const unsigned char byte : preferences.native())
-        hash = (hash ^ byte) * 0x100000001B3;
-    return fs::path(runtime) / ("varlo-" + std::to_string(hash) + ".socket");
+    const bool hasRuntime = runtime && fs::path(runtime).is_absolute();
+    return InstanceChannel(Preferences::defaultFile().parent_path(), hasRuntime ? fs::path(runtime) : fs::path());
 }
 
 } // namespace Platform

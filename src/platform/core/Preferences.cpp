@@ -5,8 +5,10 @@
 #include "platform/core/Service.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -19,19 +21,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code readWhole(const fs::path& file, std::string& content) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return {errno, std::generic_category()};
+std::string errorText() {
+    return std::generic_category().message(errno);
+}
+
+// Only a file of a size that preferences can have: a device may never end, a pipe never begin.
+std::optional<std::string> readOpen(int descriptor, std::string& content) {
+    struct stat about {};
+    if (fstat(descriptor, &about) != 0)
+        return errorText();
+    if (!S_ISREG(about.st_mode))
+        return "it is not a file";
+    constexpr std::uintmax_t LARGEST = Preferences::LARGEST_FILE;
+    const std::string tooLarge = "it is larger than " + std::to_string(LARGEST >> 20) + " MB";
+    if (static_cast<std::uintmax_t>(about.st_size) > LARGEST)
+        return tooLarge;
     std::array<char, 65536> block;
-    ssize_t length = 0;
-    while ((length = ::read(descriptor, block.data(), block.size())) != 0) {
+    // One byte more than the largest tells a file that grows while it is read.
+    while (content.size() <= LARGEST) {
+        const ssize_t length = ::read(descriptor, block.data(), std::min(block.size(), LARGEST + 1 - content.size()));
+        if (length == 0)
+            return std::nullopt;
         if (length > 0)
             content.append(block.data(), static_cast<std::size_t>(length));
         else if (errno != EINTR)
-            break;
+            return errorText();
     }
-    const std::error_code failure = length < 0 ? std::error_code(errno, std::generic_category()) : std::error_code();
+    return tooLarge;
+}
+
+/// Why the file cannot be read, or nothing when `content` holds it.
+std::optional<std::string> readWhole(const fs::path& file, std::string& content) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errorText();
+    const std::optional<std::string> failure = readOpen(descriptor, content);
     ::close(descriptor);
     return failure;
 }
@@ -44,6 +68,13 @@ fs::path unusedNameBeside(const fs::path& file) {
             return name;
     }
 }
+
+class UnreadFile final : public std::error_category {
+    const char* name() const noexcept override { return "preferences"; }
+    std::string message(int) const override {
+        return "the preferences file could not be read, so it is not written over";
+    }
+};
 
 fs::path pathFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -66,8 +97,8 @@ Preferences::Preferences(fs::path file) : m_file(std::move(file)) {
     if (fs::status(m_file, ignored).type() == fs::file_type::not_found)
         return;
     std::string content;
-    if (const std::error_code failure = readWhole(m_file, content))
-        leaveUnread(failure.message());
+    if (const auto failure = readWhole(m_file, content))
+        leaveUnread(*failure);
     else if (auto values = PreferencesFormat::read(content))
         m_values = std::move(*values);
     else
@@ -149,8 +180,11 @@ bool Preferences::flush() {
     if (m_file.empty())
         return true;
     // Said once, when the file was found unreadable.
-    if (m_fileIsInTheWay)
+    if (m_fileIsInTheWay) {
+        const std::lock_guard lock(m_mutex);
+        m_lastFailure = unreadFileInTheWay();
         return false;
+    }
     std::unique_lock flushing(m_flushMutex);
     try {
         if (const auto content = takeChanges())
@@ -168,6 +202,11 @@ bool Preferences::flush() {
         log(LogType::Warning, "The preferences were not saved to " + m_file.string() + ": " + failure.what());
         return false;
     }
+}
+
+std::error_code Preferences::unreadFileInTheWay() {
+    static const UnreadFile category;
+    return {1, category};
 }
 
 std::error_code Preferences::lastFailure() const {

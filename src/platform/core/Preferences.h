@@ -2,6 +2,7 @@
 
 #include "platform/core/PreferencesFormat.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,9 @@ public:
         /// It was damaged and moved out of the way, so that the store writes a new one; else nothing is written.
         bool setAside = false;
     };
+
+    /// Far larger than preferences ever grow. A larger file is not read, nor anything that is not a file, as a device.
+    static constexpr std::uintmax_t LARGEST_FILE = 64 << 20;
 
     /// Kept in memory only.
     Preferences() = default;
@@ -43,6 +47,8 @@ public:
     bool flush();
     /// Why the last flush failed; empty when it succeeded.
     std::error_code lastFailure() const;
+    /// The failure of every flush while a file that could not be read is left in place.
+    static std::error_code unreadFileInTheWay();
 
     /// Nothing when the start found no file, or read it.
     const std::optional<Unread>& unread() const { return m_unread; }

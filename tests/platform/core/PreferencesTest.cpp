@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +56,26 @@ void boundByFileModes(const std::function<void()>& call) {
         syscall(SYS_capset, &header, data);
         call();
     }).join();
+}
+
+/// Whether the call answers true in a process of its own that may take only so much more memory than it has.
+bool trueWithinMemory(rlim_t moreBytes, const std::function<bool()>& call) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::ifstream statm("/proc/self/statm");
+        rlim_t pages = 0;
+        statm >> pages;
+        const rlim_t bytes = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + moreBytes;
+        const rlimit limited{bytes, bytes};
+        setrlimit(RLIMIT_AS, &limited);
+        try {
+            _exit(call() ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class PreferencesFile : public testing::Test {
@@ -132,11 +154,53 @@ TEST_F(PreferencesFile, AFileThatMayNotBeReadIsNeitherSetAsideNorWrittenOver) {
 
     preferences->setString("game", "new");
     EXPECT_FALSE(preferences->flush());
+    EXPECT_TRUE(preferences->lastFailure()) << preferences->lastFailure().message();
     preferences.reset();
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(saved(), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
     EXPECT_THAT(warnings.texts(), Contains(HasSubstr("cannot be read")));
+}
+
+TEST_F(PreferencesFile, WhatCannotBePreferencesIsNeitherReadNorWrittenOver) {
+    const auto tooLarge = [](const fs::path& path, std::uintmax_t size) {
+        std::ofstream{path};
+        fs::resize_file(path, size);
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[]{
+        {"a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a file larger than any preferences",
+         [&](const fs::path& path) { tooLarge(path, Preferences::LARGEST_FILE + 1); }},
+    };
+    for (const auto& [what, make] : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(file.parent_path());
+        make(file);
+        const fs::file_status before = fs::symlink_status(file);
+        // Had the game opened the pipe to read, this lets it see an end rather than wait for ever.
+        std::jthread writer;
+        if (fs::is_fifo(before))
+            writer = std::jthread([&] { close(open(file.c_str(), O_WRONLY)); });
+        EXPECT_TRUE(trueWithinMemory(256 << 20, [&] {
+            Preferences preferences(file);
+            preferences.setString("game", "new");
+            return preferences.unread() && preferences.unread()->oldCopy == file && !preferences.unread()->setAside &&
+                   !preferences.flush();
+        })) << what;
+        if (writer.joinable()) {
+            const int reader = open(file.c_str(), O_RDONLY | O_NONBLOCK);
+            writer.join();
+            close(reader);
+        }
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1) << what;
+    }
+    // The largest that is read: this one holds no preferences, and so is set aside.
+    tooLarge(file, Preferences::LARGEST_FILE);
+    const Preferences largest(file);
+    ASSERT_TRUE(largest.unread());
+    EXPECT_TRUE(largest.unread()->setAside);
 }
 
 TEST_F(PreferencesFile, OnlyAFileThatWasThereAndUnreadableIsReported) {
