@@ -160,6 +160,27 @@ struct PanelShots {
         game.shoot(prefix + "chat-balloons", 0.8);
     }
 
+    // Every seat says something and loses money while a panel of the board's middle is open.
+    void moneyOver(const std::string& name) const {
+        for (const auto& player : board.table.players) {
+            receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(player->playerID, "Nobody buys Oslo for less"));
+            board.seats.animateMoney(*player, -150);
+        }
+        game.shoot(prefix + name + "-money", 0.8);
+        board.removePanels();
+        game.wait(3);
+    }
+
+    void moneyChanges() const {
+        receive(game, Commands::BUY_AUCTION_RESPONSE, BuyAuctionCmd(28));
+        moneyOver("for-sale");
+        receive(game, Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, 40, -1, 9, false));
+        moneyOver("auction");
+        board.turn.showDiceChoice();
+        moneyOver("dice");
+        board.turn.closeDiceChoice();
+    }
+
     void ending() const {
         GameOverCmd result;
         result.gameOverOrder = {-1, -3, -2, 9};
@@ -184,6 +205,7 @@ void shootPanels(Studio& game, bool is3DView) {
     shots.ownTurn();
     shots.chances();
     shots.asides();
+    shots.moneyChanges();
     shots.ending();
 }
 
