@@ -160,10 +160,11 @@ struct PanelShots {
         game.shoot(prefix + "chat-balloons", 0.8);
     }
 
-    // Every seat says something and loses money while a panel of the board's middle is open.
-    void moneyOver(const std::string& name) const {
+    // Every seat loses money, and may say something, while a panel of the board's middle is open.
+    void moneyOver(const std::string& name, const std::string& said = "") const {
         for (const auto& player : board.table.players) {
-            receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(player->playerID, "Nobody buys Oslo for less"));
+            if (!said.empty())
+                receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(player->playerID, said));
             board.seats.animateMoney(*player, -150);
         }
         game.shoot(prefix + name + "-money", 0.8);
@@ -173,9 +174,9 @@ struct PanelShots {
 
     void moneyChanges() const {
         receive(game, Commands::BUY_AUCTION_RESPONSE, BuyAuctionCmd(28));
-        moneyOver("for-sale");
+        moneyOver("for-sale", "Nobody buys Oslo for less");
         receive(game, Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, 40, -1, 9, false));
-        moneyOver("auction");
+        moneyOver("auction", "Deal?");
         board.turn.showDiceChoice();
         moneyOver("dice");
         board.turn.closeDiceChoice();
