@@ -3,13 +3,11 @@ import QtQuick
 // The floating money amount over a seat panel (FadeMono).
 // From 0 to 1 it slides out of its seat, from 1 to 2 it swells and fades.
 Pill {
-    id: amount
-
     property bool isLoss
     property real progress: 0
 
     // Out past what its seat says, where that leaves the panels in the board's middle clear; else it rests on its
-    // own seat. Either way it swells away from the middle.
+    // own seat. Out there it swells toward its seat, on the seat away from the window's edge.
     readonly property real outside: 4 - width - parent.balloonRoom
     readonly property real limit: 8 - parent.parent.room
     readonly property bool onSeat: parent.balloonRoom > 0 && outside < limit
