@@ -76,6 +76,9 @@ GameScreen {
         property int seats: 1
         readonly property real seatHeight: Math.min(96, (parent.height - 12) / seats - spacing)
 
+        // How far a seat's gain or loss may reach out before it would lie over the panels in the board's middle.
+        readonly property real room: x - (middle.x + middle.width * (1 + middle.scale) / 2)
+
         objectName: "PlayersCanvas"
         anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
         width: 228

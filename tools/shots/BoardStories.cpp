@@ -160,6 +160,28 @@ struct PanelShots {
         game.shoot(prefix + "chat-balloons", 0.8);
     }
 
+    // Every seat loses money, and may say something, while a panel of the board's middle is open.
+    void moneyOver(const std::string& name, const std::string& said = "") const {
+        for (const auto& player : board.table.players) {
+            if (!said.empty())
+                receive(game, Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(player->playerID, said));
+            board.seats.animateMoney(*player, -150);
+        }
+        game.shoot(prefix + name + "-money", 0.8);
+        board.removePanels();
+        game.wait(3);
+    }
+
+    void moneyChanges() const {
+        receive(game, Commands::BUY_AUCTION_RESPONSE, BuyAuctionCmd(28));
+        moneyOver("for-sale", "Nobody buys Oslo for less");
+        receive(game, Commands::PLAYER_BID_RESPONSE, PlayerBidCmd(15, 40, -1, 9, false));
+        moneyOver("auction", "Deal?");
+        board.turn.showDiceChoice();
+        moneyOver("dice");
+        board.turn.closeDiceChoice();
+    }
+
     void ending() const {
         GameOverCmd result;
         result.gameOverOrder = {-1, -3, -2, 9};
@@ -184,6 +206,7 @@ void shootPanels(Studio& game, bool is3DView) {
     shots.ownTurn();
     shots.chances();
     shots.asides();
+    shots.moneyChanges();
     shots.ending();
 }
 

@@ -6,10 +6,18 @@ Pill {
     property bool isLoss
     property real progress: 0
 
+    // Out past what its seat says, where that leaves the panels in the board's middle clear; else it rests on its
+    // own seat. Out there it swells toward its seat, on the seat away from the window's edge.
+    readonly property real outside: 4 - width - parent.balloonRoom
+    readonly property real limit: 8 - parent.parent.room
+    readonly property bool onSeat: parent.balloonRoom > 0 && outside < limit
+    readonly property real rest: onSeat ? Math.min(12, parent.width - width) : Math.max(outside, limit)
+
     anchors.verticalCenter: parent.verticalCenter
-    x: 60 - (width + 56 + parent.balloonRoom) * Math.min(1, progress)
+    x: 60 + (rest - 60) * Math.min(1, progress)
     size: Theme.large
     color: isLoss ? Theme.coral : Theme.leaf
     opacity: 1 - Math.abs(1 - progress)
     scale: 1 + 0.6 * Math.max(0, progress - 1)
+    transformOrigin: onSeat ? Item.Right : Item.Left
 }

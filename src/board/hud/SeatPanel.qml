@@ -81,6 +81,8 @@ TapArea {
     Pill {
         id: balloon
         objectName: "ChatBaloon"
+        // Over a gain or a loss that passes it.
+        z: 1
         anchors { right: parent.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
         visible: false
         // Any wider, it would cover the buttons of the panels in the middle of the board.

@@ -151,6 +151,24 @@ Ui::Rect Game::locate(const Ui::Node& control) {
     return control.screenRect();
 }
 
+bool Game::isDrawnOver(const Ui::Node& upper, const Ui::Node& lower) {
+    const auto lineage = [](const Ui::Node& node) {
+        std::vector<QQuickItem*> items;
+        for (auto* item = qobject_cast<QQuickItem*>(node.object()); item; item = item->parentItem())
+            items.insert(items.begin(), item);
+        return items;
+    };
+    const auto above = lineage(upper), below = lineage(lower);
+    const auto [mine, theirs] = std::ranges::mismatch(above, below);
+    if (mine == above.end() || theirs == below.end() || mine == above.begin())
+        return theirs == below.end() && mine != above.end();
+    // Of two siblings, the higher is drawn last, and of two at one height the later.
+    if ((*mine)->z() != (*theirs)->z())
+        return (*mine)->z() > (*theirs)->z();
+    const auto siblings = (*mine)->parentItem()->childItems();
+    return siblings.indexOf(*mine) > siblings.indexOf(*theirs);
+}
+
 void Game::click(const Ui::Node& control) {
     if (!canUse(control))
         throw std::runtime_error("cannot click " + control.path() + ": it is hidden, disabled or gone");

@@ -70,6 +70,8 @@ public:
     void press(Key key);
     /// Lays the scene out and gives the control's place in the window, scrolling to it if need be.
     Ui::Rect locate(const Ui::Node& control);
+    /// Where the two overlap, the first is drawn over the second.
+    static bool isDrawnOver(const Ui::Node& upper, const Ui::Node& lower);
 
     /// Empty while no dialog is open.
     std::string dialogText();
