@@ -26,7 +26,7 @@ struct TableState {
     FireSocket::Packets::StartCmd rules;
     int numPlayersInTeam = 1;
     /// The seats show the game's money, so a statement that differs from it is a gain or a loss. Not so when the
-    /// start of a game that goes on gives none.
+    /// start of a game that goes on gives none: its board stays behind the loading screen until its money comes.
     bool isMoneyShown = false;
     std::vector<std::shared_ptr<Player>> players;
     Cards propertyCards;

@@ -140,6 +140,43 @@ TEST_F(Saving, AResumedGameShowsItsMoneyAndItsHandAsTheyWereWithNoGainFlyingIn) 
     }
 }
 
+// The start of a game that goes on gives no money, and the saved money follows it.
+TEST_F(Saving, AResumedGameShowsTheSavedMoneyFromItsFirstFrame) {
+    const GameState game = aGameGoingOn(false);
+    preferences.setString("savedGame1", game.write());
+    std::set<std::string> shown;
+    beforeFrame = [&] {
+        auto* const scene = this->scene().component<QuorbelScene>();
+        if (!scene || find("LoadingCanvas").isShown())
+            return;
+        for (const auto& seat : scene->parts().table.players)
+            if (const Ui::Node panel = scene->parts().seats.panelOf(*seat))
+                shown.insert(seat->username + " $" + std::to_string(panel.get("money").toInt()));
+    };
+    start();
+    resume();
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+    EXPECT_THAT(shown, ElementsAre("Ann $850", "Bo $1037", "Cy $1479"));
+}
+
+// Every board has shown the dice that called for the choice, so they come back with it.
+TEST_F(Saving, AResumedChoiceOfDieOffersTheSameDice) {
+    GameState game = aGameGoingOn(false);
+    game.speedDice = true;
+    game.dice1Value = 3;
+    game.dice2Value = 5;
+    preferences.setString("savedGame1", game.write());
+    start();
+    resume();
+    const Ui::Node choice = find("ChooseDicePanel");
+    ASSERT_TRUE(waitUntil([&] { return choice.isShown(); }));
+    EXPECT_FALSE(canUse(find("RollButtonImage")));
+    EXPECT_EQ(std::pair(choice.get("first").toInt(), choice.get("second").toInt()), std::pair(3, 5));
+    EXPECT_THAT(board().view.dice.shownFaces(), ElementsAre(3, 5, 5));
+    click("ChooseDicePanel/Dice2");
+    EXPECT_TRUE(waitUntil([&] { return board().view.pawns.placeOf(9) == 5; }));
+}
+
 TEST_F(Saving, APassAndPlayGameLeftBeforeItsSpinAsksForTheSpin) {
     GameState game = aGameGoingOn(true);
     standOn(game, 26);

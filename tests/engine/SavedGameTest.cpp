@@ -235,12 +235,12 @@ TEST(SavedGame, ResumesTheHandOfStrategyCardsUntilTheRoll) {
     }
 }
 
+int slotOf(std::string_view name) {
+    return static_cast<int>(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, name) - WHEEL_OF_FORTUNE_INDEX_MAP.begin());
+}
+
 // Every board has shown the slot or the shot by then, so it must hold in the saved game.
 TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect) {
-    const auto slot = [](std::string_view name) {
-        return static_cast<int>(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, name) -
-                                WHEEL_OF_FORTUNE_INDEX_MAP.begin());
-    };
     const struct {
         const char* slot;
         bool (*holds)(const Table&);
@@ -254,7 +254,7 @@ TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect
         SCOPED_TRACE(wheel.slot);
         Table t;
         t.landOn(26);
-        t.random.draws = {slot(wheel.slot), 0};
+        t.random.draws = {slotOf(wheel.slot), 0};
         ASSERT_EQ(t.send(ANN, WheelRequest(50)), 0);
         t.wait(5000);
         t.saveAndResume();
@@ -284,6 +284,116 @@ TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect
     solo.engine->leave();
     EXPECT_TRUE(solo.engine->save().empty());
     EXPECT_TRUE(solo.engine->isDecided());
+}
+
+/// Goes on from the saved text in a new engine, while the game still runs, as the Save button does.
+void saveAndResumeWithoutLeaving(Table& t) {
+    t.setup = GameState::read(t.engine->save());
+    t.begin();
+}
+
+// The speed die's face 3 sends the pawn on to the first free land once the wheel's slot has taken effect.
+TEST(SavedGame, AWheelThatHasTurnedIsNotOfferedAgainAndThePawnStillMovesOn) {
+    const struct {
+        const char* slot;
+        int savedAfter;
+        bool isLeaving;
+        int money;
+    } cases[] = {
+        // Leaving during the spin lets its slot take effect.
+        {"+100", 5000, true, 1600},
+        // The move on waits while the won land is shown.
+        {"+land", SPIN_TIME + 1000, true, 1500},
+        {"+land", SPIN_TIME + 1000, false, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slot << " saved after " << c.savedAfter << " leaving " << c.isLeaving);
+        Table t;
+        t.setup.speedDice = true;
+        t.seat(ANN).placeIndex = 23;
+        t.begin();
+        t.roll({1, 2, 3});
+        t.settle();
+        ASSERT_EQ(t.phase(), Phase::Wheel);
+        t.random.draws = {slotOf(c.slot), 0};
+        ASSERT_EQ(t.send(ANN, WheelRequest(50)), 0);
+        t.wait(c.savedAfter);
+        c.isLeaving ? t.saveAndResume() : saveAndResumeWithoutLeaving(t);
+        EXPECT_EQ(t.count("wheel_please"), 0);
+        EXPECT_EQ(t.send(ANN, WheelRequest(50)), ErrorCodes::ERRCODE_NOT_YOUR_TURN);
+        t.settle();
+        EXPECT_EQ(t.player(ANN).placeIndex, 27);
+        EXPECT_EQ(t.phase(), Phase::Purchase);
+        EXPECT_EQ(t.last<BuyAuctionCmd>().landID, 27);
+        EXPECT_EQ(t.money(ANN), c.money);
+    }
+}
+
+// The card's wheel is not in the save, but the card and the roll that it took the place of are.
+TEST(SavedGame, AWheelOfTheStrategyCardLeftUnspunGivesTheCardBack) {
+    for (const int cell : {2, 10}) {
+        for (const bool isLeaving : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "on " << cell << " leaving " << isLeaving);
+            Table t;
+            t.setup.strategyCards = true;
+            t.seat(ANN).placeIndex = cell;
+            t.seat(ANN).strategyCards = {"purple_steal", "blue_wheeloffortune", "brown_goback3"};
+            t.begin();
+            ASSERT_EQ(t.send(ANN, PlayStrategyCardRequestCmd("blue_wheeloffortune", 0)), NO_ANSWER);
+            ASSERT_EQ(t.phase(), Phase::Wheel);
+            t.wait(SHOW_TIME);
+            isLeaving ? t.saveAndResume() : saveAndResumeWithoutLeaving(t);
+            EXPECT_EQ(t.phase(), Phase::Roll);
+            EXPECT_TRUE(t.last<CurrentPlayerCmd>().enableRoll);
+            EXPECT_THAT(t.player(ANN).strategyCards,
+                        ElementsAre("purple_steal", "blue_wheeloffortune", "brown_goback3"));
+            EXPECT_EQ(t.count("buy_auction_please") + t.count("finish_round_please"), 0);
+            EXPECT_EQ(t.send(ANN, PlayStrategyCardRequestCmd("blue_wheeloffortune", 0)), NO_ANSWER);
+            EXPECT_EQ(t.send(ANN, WheelRequest(50)), 0);
+        }
+    }
+
+    // Once the wheel has turned, the card is spent.
+    Table spun;
+    spun.setup.strategyCards = true;
+    spun.seat(ANN).strategyCards = {"blue_wheeloffortune"};
+    spun.begin();
+    spun.send(ANN, PlayStrategyCardRequestCmd("blue_wheeloffortune", 0));
+    spun.random.draws = {slotOf("+100")};
+    ASSERT_EQ(spun.send(ANN, WheelRequest(50)), 0);
+    spun.wait(SPIN_TIME);
+    spun.saveAndResume();
+    EXPECT_THAT(spun.player(ANN).strategyCards, testing::IsEmpty());
+    EXPECT_EQ(spun.money(ANN), 1600);
+    EXPECT_EQ(spun.phase(), Phase::Finish);
+}
+
+// Every board has shown the dice, so leaving must not throw them again.
+TEST(SavedGame, ADieChoiceResumesWithTheSameDice) {
+    for (const Table::Mode mode : {Table::PASS_AND_PLAY, Table::SOLO, Table::WIFI}) {
+        SCOPED_TRACE(mode);
+        Table t({ANN, ROBOT}, mode);
+        t.setup.speedDice = true;
+        t.begin();
+        t.roll({3, 5, 5});
+        ASSERT_EQ(t.phase(), Phase::DieChoice);
+        t.saveAndResume();
+        EXPECT_EQ(t.phase(), Phase::DieChoice);
+        EXPECT_FALSE(t.last<CurrentPlayerCmd>().enableRoll);
+        const auto& shown = t.last<PlayerRolledCmd>();
+        EXPECT_EQ(std::tuple(shown.dice1Value, shown.dice2Value, shown.dice3Value, shown.moveAlso),
+                  std::tuple(3, 5, 5, false));
+        EXPECT_EQ(t.count("choose_dice_please"), 1);
+        EXPECT_EQ(t.send(ANN, RollDicesRequestCmd()), ErrorCodes::ERRCODE_ALREADY_ROLLED);
+        if (mode == Table::WIFI) {
+            // Nobody chooses, and both dice move the pawn.
+            t.wait(DICES_ROLL_MS_DELAY + WIFI_DIE_CHOICE_TIME);
+            EXPECT_EQ(t.player(ANN).placeIndex, 8);
+        } else {
+            EXPECT_EQ(t.send(ANN, ChooseDiceRequestCmd(1)), NO_ANSWER);
+            EXPECT_EQ(t.player(ANN).placeIndex, 3);
+        }
+    }
 }
 
 // A shield lasts until a turn is announced. A Wi-Fi restore announces the saved one to all; a solo one only tells the

@@ -1,5 +1,7 @@
 #include "Table.h"
 
+#include "engine/rules/Game.h"
+
 namespace EngineTest {
 
 int LoadedDice::Next(int bound) {
@@ -77,6 +79,12 @@ void Table::landOn(int cell) {
     begin();
     roll({1, 2});
     settle();
+}
+
+PlrData Table::player(int id) const {
+    PlrData data;
+    engine->inspect([&](const Game& game) { data = game.roster.find(id)->customData; });
+    return data;
 }
 
 ServerProperty Table::property(std::string_view id) const {

@@ -72,7 +72,8 @@ public:
     GameState state() const { return engine->snapshot(); }
     Phase phase() const { return engine->phase(); }
     int currentID() const { return state().currentPlayerID; }
-    PlrData player(int id) const { return state().player(id)->customData; }
+    /// As the running game holds it, which its save may not.
+    PlrData player(int id) const;
     int money(int id) const { return player(id).money; }
     ServerProperty property(std::string_view id) const;
     int count(std::string_view name) const;

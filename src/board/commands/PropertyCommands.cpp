@@ -71,7 +71,9 @@ void onUpdateMoney(BoardParts& board, const UpdateMoneyCmd& update) {
         player->money = row.wholeMoney();
         board.seats.setPlayerMoney(*player, row.rents);
     }
-    board.table.isMoneyShown = true;
+    // A game that goes on comes out from behind the loading screen with its money.
+    if (!std::exchange(board.table.isMoneyShown, true))
+        board.scene.find("LoadingCanvas").hide();
     board.view.props.setParkingMoney(update.freeParkingMoney);
     board.forSale.refresh();
     board.auction.refresh();

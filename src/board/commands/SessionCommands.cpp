@@ -131,7 +131,8 @@ void onStart(BoardParts& board, const StartCmd& start) {
         board.friends.loadBlocks();
     }
     SoundUtils::instance().playMusic(SoundUtils::MUSIC);
-    board.scene.find("LoadingCanvas").hide();
+    if (table.isMoneyShown)
+        board.scene.find("LoadingCanvas").hide();
 }
 
 void announce(BoardParts& board, int playerID, const std::string& status, const std::string& chatWord) {

@@ -63,10 +63,18 @@ DicePair Dice::throwDice() const {
                                      : RollGenerator::rollDices(game.random, exclude, game.rules.speedDice);
 }
 
+bool Dice::awaitsChoice() const {
+    return game.rules.speedDice && !current().rolled && m_dice.dice1 != 0;
+}
+
 void Dice::askForDie() {
     current().rolled = false;
-    announce(NO_CELL, false);
     clearSpeedDie();
+    offerChoice();
+}
+
+void Dice::offerChoice() {
+    announce(NO_CELL, false);
     game.prompt.ask(Phase::DieChoice, DICES_ROLL_MS_DELAY);
     if (game.options.isBluetooth)
         m_chooseDiceTimeout =
@@ -146,8 +154,10 @@ void Dice::walk(int target, bool isFreshRoll) {
     game.landing.arriveAfter(delay, oldPlace, target, true);
 }
 
+// The speed die of a choice has been set aside, but its face is what called for the choice.
 PlayerRolledCmd Dice::rollWithoutMove() const {
-    return {currentID(), m_dice.dice1, m_dice.dice2, m_dice.dice3, NO_CELL, false, game.moves.getIsSomebodyInJail()};
+    const int speedDie = awaitsChoice() ? static_cast<int>(SpeedFace::Choose) : m_dice.dice3;
+    return {currentID(), m_dice.dice1, m_dice.dice2, speedDie, NO_CELL, false, game.moves.getIsSomebodyInJail()};
 }
 
 void Dice::announce(int moveTo, bool moveAlso) const {
@@ -160,12 +170,14 @@ void Dice::announce(int moveTo, bool moveAlso) const {
 void Dice::save(GameState& state) const {
     state.dice1Value = m_dice.dice1;
     state.dice2Value = m_dice.dice2;
-    state.dice3Value = m_dice.dice3;
+    state.dice3Value = m_isMovingOn ? static_cast<int>(SpeedFace::MoveOn) : m_dice.dice3;
 }
 
 void Dice::restore(const GameState& state) {
-    // The dice of a choice that was still open are thrown again.
-    m_dice = current().rolled ? DicePair{state.dice1Value, state.dice2Value, state.dice3Value} : DicePair();
+    m_dice = {state.dice1Value, state.dice2Value, state.dice3Value};
+    // A turn begins with no dice, so before its roll they are those of a choice that was still open.
+    if (!current().rolled && !awaitsChoice())
+        clear();
 }
 
 } // namespace Varlo::Server

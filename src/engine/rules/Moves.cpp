@@ -59,7 +59,10 @@ void Moves::goBackThree(int timeout) {
 void Moves::moveOnToFreeLand(int delay) {
     const int target = getFirstUnownedLandID(current().placeIndex);
     // The speedDiceMoveTimeout, which ends with the turn's other timers.
-    game.prompt.continueAfter(delay, [this, target] { proceedToLand(target, false, 0); });
+    game.prompt.continueAfter(delay, [this, target] {
+        game.dice.endMoveOn();
+        proceedToLand(target, false, 0);
+    });
 }
 
 void Moves::cardToJail() {

@@ -49,9 +49,10 @@ GameState SavedGame::snapshot() const {
                     .isTeams = rules.isTeams};
     const auto saveAll = [&](const auto&... parts) { (parts.save(state), ...); };
     saveAll(game.roster, game.estate, game.cards, game.dice, game.landing, game.auction, game.trade, game.marks,
-            game.ending, game.robots);
-    // A turn that is about to end by itself is past its purchase, and must not be offered it again.
-    if (m_leftIn.value_or(game.prompt.phase()) == Phase::AutoFinish)
+            game.ending, game.robots, game.strategyCards);
+    // A turn that is about to end by itself is past its purchase, and must not be offered it again. So is one whose
+    // pawn is yet to move on, which the finish step of the resumed turn sends on.
+    if (m_leftIn.value_or(game.prompt.phase()) == Phase::AutoFinish || game.dice.isMovingOn())
         std::ranges::find(state.players, currentID(), &ServerPlayer::id)->customData.canFinish = true;
     return state;
 }
@@ -140,9 +141,9 @@ void SavedGame::briefWiFiPlayers() const {
     game.broadcasts.sendStandings();
     game.broadcasts.sendPlayOptions(currentID());
     game.turn.switchOffImmunities();
-    sendToAll(Commands::CURRENT_PLR_TURN_RESPONSE, game.broadcasts.currentPlayer(!current().rolled));
+    sendToAll(Commands::CURRENT_PLR_TURN_RESPONSE, game.broadcasts.currentPlayer(awaitsRoll()));
     game.answerTimer.startTurn(0);
-    if (!current().rolled)
+    if (awaitsRoll())
         game.strategyCards.sendStrategyCards(currentID(), 100);
 }
 
@@ -164,9 +165,14 @@ void SavedGame::briefLocalClient() const {
         sendToLocalClient(Commands::RESTORE_IMMUNITIES, share(std::move(immunities)));
     }
     game.broadcasts.sendPlayOptions(game.selfID);
-    sendToAll(Commands::CURRENT_PLR_TURN_RESPONSE, game.broadcasts.currentPlayer(!current().rolled));
-    if (!current().rolled)
+    sendToAll(Commands::CURRENT_PLR_TURN_RESPONSE, game.broadcasts.currentPlayer(awaitsRoll()));
+    if (awaitsRoll())
         game.strategyCards.sendStrategyCards(currentID(), HAND_AFTER_TURN);
+}
+
+// A choice of die takes the roll's place.
+bool SavedGame::awaitsRoll() const {
+    return !current().rolled && !game.dice.awaitsChoice();
 }
 
 // A save holds no phase, so it is read off the flags. A move that was under way is over, without its landing.
@@ -179,6 +185,8 @@ void SavedGame::resumeTurn() {
             game.broadcasts.sendPlayOptions(bidderID);
         }
         game.prompt.ask(Phase::Auction, 0);
+    } else if (game.dice.awaitsChoice()) {
+        game.dice.offerChoice();
     } else if (!player.rolled) {
         game.prompt.enter(Phase::Roll);
     } else if (!player.canFinish && here && here->ownerID == BANK) {

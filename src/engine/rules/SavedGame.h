@@ -24,6 +24,7 @@ private:
     void loadRobotLevels() const;
     void briefWiFiPlayers() const;
     void briefLocalClient() const;
+    bool awaitsRoll() const;
     void resumeTurn();
     std::optional<Phase> playAwaitedAt(int cell) const;
     void logResumption(std::string_view title) const;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int NUM_STRATEGY_CARDS = 3;
 constexpr std::string_view AVOID_BANKRUPTCY = "blue_avoidbankruptcy";
+constexpr std::string_view WHEEL_OF_FORTUNE = "blue_wheeloffortune";
 
 constexpr int LOOT = 250;
 constexpr int TAX_PER_BUILT_LAND = 100;
@@ -132,14 +133,25 @@ void StrategyCards::onPlay(int senderID, const PlayStrategyCardRequestCmd& reque
 void StrategyCards::discard(std::string_view cardID, int timeout) {
     sendToAll(Commands::STRATEGY_CARD_PLAYED, StrategyCardPlayedCmd(currentID(), std::string(cardID)), timeout);
     std::vector<std::string>& hand = current().strategyCards;
-    hand.erase(std::ranges::find(hand, cardID));
+    const auto card = hand.erase(std::ranges::find(hand, cardID));
+    if (cardID == WHEEL_OF_FORTUNE)
+        m_wheelCardAt = card - hand.begin();
+}
+
+void StrategyCards::save(GameState& state) const {
+    if (!m_wheelCardAt)
+        return;
+    PlrData& player = std::ranges::find(state.players, currentID(), &ServerPlayer::id)->customData;
+    std::vector<std::string>& hand = player.strategyCards;
+    hand.emplace(hand.begin() + static_cast<std::ptrdiff_t>(std::min(*m_wheelCardAt, hand.size())), WHEEL_OF_FORTUNE);
+    player.rolled = false;
 }
 
 void StrategyCards::apply(std::string_view cardID) {
     if (cardID == AVOID_BANKRUPTCY) {
         cancelDebt(SHOW_TIME);
         game.turn.sendFinishTurnCmd(SHOW_TIME);
-    } else if (cardID == "blue_wheeloffortune") {
+    } else if (cardID == WHEEL_OF_FORTUNE) {
         game.prompt.ask(Phase::Wheel, SHOW_TIME);
     } else if (cardID == "brown_goback3") {
         game.moves.goBackThree(SHOW_TIME);

@@ -18,6 +18,11 @@ public:
     void offerLastChance(int timeout);
 
     void onPlay(int senderID, const PlayStrategyCardRequestCmd& request);
+    /// The wheel that a card offered has turned, or its turn is over.
+    void spendWheel() { m_wheelCardAt.reset(); }
+
+    /// A save holds no wheel that a card offered, so a turn that has yet to see it turn is saved as it was before.
+    void save(GameState& state) const;
 
 private:
     std::vector<int> targets(const StrategyServerCard& card, int plrID) const;
@@ -34,6 +39,9 @@ private:
     void setHousePrices(float multiplier);
     void taxBuiltLands();
     void banish(int targetID, int cell);
+
+    /// Where the card whose wheel is yet to turn lay in the hand.
+    std::optional<std::size_t> m_wheelCardAt;
 };
 
 } // namespace Varlo::Server

@@ -59,7 +59,7 @@ void Turn::sendFinishTurnCmd(int delay) {
     log("sendFinishTurnCmd ", delay);
     current().canFinish = false;
     if (game.dice.shows(SpeedFace::MoveOn) && !current().inJail()) {
-        game.dice.clearSpeedDie();
+        game.dice.beginMoveOn();
         return game.moves.moveOnToFreeLand(delay);
     }
 
@@ -146,6 +146,7 @@ void Turn::closeTurn() {
     game.trade.lapse();
     game.robots.forgetParkedTurn();
     game.marks.withdrawChoices();
+    game.strategyCards.spendWheel();
 }
 
 void Turn::setNextPlayer(int playerID) {

@@ -27,6 +27,7 @@ void Wheel::onSpin(int senderID, const WheelRequest& request) {
 }
 
 void Wheel::handleWheel(std::string_view slot) {
+    game.strategyCards.spendWheel();
     if (const std::optional<int> amount = Utils::tryParseInt(slot))
         game.cards.cardMoneyTransfer(*amount, 0);
     else if (slot == "bankruptcy")
