@@ -195,6 +195,24 @@ TEST_F(Account, ALoginReplyWithoutAPositiveIdFails) {
     }
 }
 
+// Whoever answers in place of the service could name any account, and have it remembered.
+TEST_F(Account, ALoginSentElsewhereFailsAndLeavesTheRememberedLoginAlone) {
+    logIn();
+    ModelLocator::getInstance().logout();
+    Support::WebServer elsewhere;
+    elsewhere.route("/", {R"({"nickname":"Eve","password":"","id":"666","coins":"5","external_id":"0","role":"2"})"});
+    web.server.route("/Auth/loginmobile/", {.status = 302, .extraHeaders = "Location: " + elsewhere.url() + "/\r\n"});
+    fillLogin(PASSWORD);
+    click("LoginButton");
+    settle();
+    EXPECT_THAT(dialogText(), HasSubstr("Login failed"));
+    EXPECT_EQ(scene().name(), "OnlineScene");
+    EXPECT_EQ(ModelLocator::getInstance().accountID, 0);
+    EXPECT_EQ(preferences.getString("rememberMeUsername_us"), "Mara");
+    EXPECT_EQ(preferences.getInt("rememberMeID_us"), mara);
+    EXPECT_THAT(elsewhere.requests(), IsEmpty());
+}
+
 TEST_F(Account, NoFailedRequestLeavesAScreenStuckOrClaimsSuccess) {
     struct Case {
         const char* path;
