@@ -195,6 +195,32 @@ TEST_F(Account, ALoginReplyWithoutAPositiveIdFails) {
     }
 }
 
+TEST_F(Account, ABalanceBelowNothingFromAnyReplyCountsAsNone) {
+    const auto expectNoCoins = [&] {
+        settle();
+        ASSERT_EQ(scene().name(), "LoggedLobbyScene");
+        EXPECT_EQ(ModelLocator::getInstance().numCoins, 0);
+        EXPECT_EQ(find("CoinsButton").text(), "0");
+    };
+    web.server.route("/Auth/loginmobile/", {R"({"nickname":"Mara","password":"","id":"1001","coins":"-2147483648",)"
+                                            R"("external_id":"0","role":"2"})"});
+    fillLogin(PASSWORD);
+    click("LoginButton");
+    expectNoCoins();
+
+    SignsIn service;
+    const Platform::ScopedService<Ui::SocialSignIn> installed(service);
+    web.server.route("/Auth/registergoogle/", {"9,MaraB,55,0,-2147483648,1000"});
+    open("OnlineScene", {{"dontLogin", "true"}});
+    click("GoogleButton");
+    expectNoCoins();
+
+    web.server.route(Config::RELOAD_COINS_URL, {"-7"});
+    ModelLocator::getInstance().numCoins = 30;
+    ModelLocator::getInstance().refreshCoins(nullptr);
+    expectNoCoins();
+}
+
 // Whoever answers in place of the service could name any account, and have it remembered.
 TEST_F(Account, ALoginSentElsewhereFailsAndLeavesTheRememberedLoginAlone) {
     logIn();
