@@ -102,7 +102,7 @@ void LoggedLobbyScene::connect() {
 void LoggedLobbyScene::loadNumTournaments() {
     WWWClient www(this, Config::WEB_URL + Config::GET_NUM_TOURNAMENTS);
     www.Timeout = 8;
-    www.OnDone = [this](const WebReply& reply) { node().set("numTournaments", Utils::parseCount(reply.text)); };
+    www.OnDone = [this](const WebReply& reply) { node().set("numTournaments", Utils::parseInt(reply.text)); };
     www.Request();
 }
 
