@@ -7,6 +7,7 @@
 #include "foundation/core/Config.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
+#include "meta/Tally.h"
 #include "meta/outreach/VarloPushNot.h"
 #include "platform/core/Preferences.h"
 #include "platform/ui/DeviceServices.h"
@@ -38,7 +39,7 @@ void InitScene::start() {
     restoreShopChoices();
     // Counted before the language is applied, whose tutorial offer belongs to the very first start only.
     if (firstGameOpen)
-        preferences().setInt("numGameOpens", preferences().getInt("numGameOpens") + 1);
+        addToTally("numGameOpens", 1);
 
     const std::string chosen = preferences().getString("selLang");
     const std::string langCode = chosen.empty() ? Config::PRESELECTED_LANG : chosen;

@@ -13,7 +13,8 @@ Well {
         id: words
         anchors { left: icon.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 20 }
 
-        Label { id: heading; width: parent.width; height: 36; display: true; size: Theme.body + 2 }
-        Paragraph { id: body; width: parent.width; size: Theme.body - 1 }
+        // On the side where its paragraph begins, which follows the script.
+        Label { id: heading; objectName: "Heading"; width: parent.width; height: 36; display: true; size: Theme.body + 2; horizontalAlignment: body.effectiveHorizontalAlignment }
+        Paragraph { id: body; objectName: "Text"; width: parent.width; size: Theme.body - 1 }
     }
 }

@@ -49,6 +49,6 @@ Item {
         visible: help.target !== null
         rotation: ({ above: 0, right: 90, below: 180, left: 270 })[help.side] ?? 0
 
-        Picture { x: -24; y: -46; size: 48; picture: "Images/wheel/pointer" }
+        Picture { objectName: "Pointer"; x: -24; y: -46; size: 48; picture: "Images/wheel/pointer" }
     }
 }

@@ -41,11 +41,16 @@ void Tutorial::onCurrentPlayerTurn(const TableState::Player& player, bool inJail
                              "skip 3 turns) by paying 100$, or if you roll doubles or if you have a jail escape card"),
                   "JailPanel", "below", 0.5});
     } else if (!inJail && player.money < LITTLE_MONEY && explains("mortgage")) {
-        // Above the button, clear of the roll that the turn still awaits.
+        // Beside the button, for above it the pointer would sit on the next one; and above the roll that the turn
+        // still awaits.
         showHelp({"MortgageHelp",
                   Texts::get("It seems you don't have a lot of money now. To get some - mortgage the less important "
                              "cards you have"),
-                  "MortgageButton", "above", 0.5});
+                  "MortgageButton",
+                  "right",
+                  0.5,
+                  {},
+                  board.scene.find("RollButtonImage").screenRect().y});
     }
 }
 
@@ -92,7 +97,8 @@ void Tutorial::onLandBoughtResponse() {
                   "FinishTurnButton", "above", 3.5});
 }
 
-// Above the button and the brown lands, for beside it the note would hide the lands that it asks for.
+// Beside the button, for above it the pointer would sit on the next one; and above the brown lands, which the note
+// would hide beside it.
 void Tutorial::askForTrade() {
     board.actions.tutorialEnabled.trade = true;
     double landsTop = INFINITY;
@@ -103,7 +109,7 @@ void Tutorial::askForTrade() {
                   Texts::get("It is your turn again. Lets trade with the robots and buy their brown cards. Tap on "
                              "\"TRADE->Robot 1\" button"),
                   "TradeButton",
-                  "above",
+                  "right",
                   0.5,
                   {},
                   landsTop});
@@ -112,7 +118,7 @@ void Tutorial::askForTrade() {
                   Texts::get(
                       "Great. Now we need to buy the last brown card and make a set. Tap on \"TRADE->Robot 2\" button"),
                   "TradeButton",
-                  "above",
+                  "right",
                   0.5,
                   {},
                   landsTop});

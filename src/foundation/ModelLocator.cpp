@@ -117,7 +117,7 @@ void ModelLocator::refreshCoins(std::function<void(std::optional<int>)> callback
 }
 
 bool ModelLocator::acceptBalance(int forAccountID, const std::string& replyText) {
-    const auto balance = Utils::tryParseInt(replyText);
+    const auto balance = Utils::tryParseCount(replyText);
     if (balance && forAccountID == accountID) {
         numCoins = *balance;
         LobbyMailbox::pendingCoinsUpdate = true;

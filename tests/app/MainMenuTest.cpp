@@ -130,6 +130,14 @@ TEST_F(MainMenu, ComingBackToItIsNoNewStart) {
     EXPECT_EQ(stage().windowSize().x, 1024);
 }
 
+TEST_F(MainMenu, CountsStartsUpToTheLargestNumberAndNoFurther) {
+    comeBack();
+    preferences.setInt("numGameOpens", INT_MAX);
+    start();
+    EXPECT_EQ(preferences.getInt("numGameOpens"), INT_MAX);
+    EXPECT_EQ(dialogText(), "Do you like our game?");
+}
+
 TEST_F(MainMenu, TheSecondStartAsksForARatingOnce) {
     comeBack();
     start();

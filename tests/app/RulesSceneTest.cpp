@@ -27,4 +27,21 @@ TEST_F(RulesScreen, ShowsEverySectionInThePlayersLanguage) {
     }
 }
 
+// A heading stands on the side where its paragraph begins, in a script read from the right too.
+TEST_F(RulesScreen, HeadingsAreAlignedWithTheirText) {
+    start();
+    // The layout's numbers for the two sides.
+    constexpr int LEFT = 1, RIGHT = 2;
+    for (const auto& [lang, side] : {std::pair("EN", LEFT), std::pair("AR", RIGHT)}) {
+        click("ChangeLangButton");
+        click(std::string("HolderCanvas/") + lang);
+        click("RulesButton");
+        for (const Ui::Node& section : find("Content").children()) {
+            for (const char* part : {"Heading", "Text"})
+                EXPECT_EQ(section.find(part).get("effectiveHorizontalAlignment").toInt(), side) << lang << part;
+        }
+        click("BackButton");
+    }
+}
+
 } // namespace

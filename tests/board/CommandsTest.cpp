@@ -262,11 +262,24 @@ TEST_F(BoardCommands, TheTraceFollowsTheBoardsTapsChoicesAndScreen) {
         };
     };
     const auto screen = [&](int width, int height) { return [&, width, height] { resize(width, height), frame(); }; };
+    const auto leaveTheBed = [&] {
+        receive(Commands::CLEAR_TRAP_BED, ActivateTrapBedCmd(false, ME));
+        receive(Commands::CURRENT_PLR_TURN_RESPONSE, CurrentPlayerCmd(ME, true, false, false));
+    };
+    const auto pickARobot = [&] {
+        receive(Commands::STRATEGY_PLAY_OPTIONS,
+                StrategyPlayOptions({{.id = "purple_steal", .options = {-2}, .canUse = true, .selType = 1}}));
+        click("Hand/purple_steal");
+        clickAt(board().view.screenPointOfPawn(-2));
+        frame();
+    };
     const std::vector<std::tuple<std::vector<std::string>, std::string, std::function<void()>>> cases{
         {{"[INFO] pointer down on the board", "CLICK ON: land14", "Trapping/Bed on 14 isTrap: True"},
          "",
          chooseFourteen(true)},
         {{"Trapping/Bed on 14 isTrap: False"}, "", chooseFourteen(false)},
+        {{"Clearing trap/bed. IsTrap: False"}, "", leaveTheBed},
+        {{"PAWN HIT: ", "ALL OK for plr: -2"}, "", pickARobot},
         {{"Game resized", "Game UI resized", "Res 800x480", "ASPECT 1.666..67 (S3 Mini, Nexus 4, ..)"},
          "",
          screen(800, 480)},

@@ -13,12 +13,22 @@ TEST_F(TutorialGame, LeadsANewcomerThroughEveryLessonWithoutCoveringWhatItPoints
         lessons.push_back(help.name());
         if (help.name() == "HelpTutorial" || help.name() == "Welcome")
             return;
-        const Ui::Rect note = locate(help.find("Note"));
-        const auto covers = [&](const Ui::Rect& other) {
-            return note.x < other.x + other.width && other.x < note.x + note.width && note.y < other.y + other.height &&
-                   other.y < note.y + note.height;
+        const auto overlap = [](const Ui::Rect& one, const Ui::Rect& other) {
+            return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+                   other.y < one.y + one.height;
         };
-        EXPECT_FALSE(covers(locate(help.get("target").toNode()))) << help.name();
+        const Ui::Rect note = locate(help.find("Note"));
+        const auto covers = [&](const Ui::Rect& other) { return overlap(note, other); };
+        const Ui::Node target = help.get("target").toNode();
+        EXPECT_FALSE(covers(locate(target))) << help.name();
+        // The pointer touches what the note names, and no other button of the column beside the board.
+        const Ui::Rect pointer = locate(help.find("Pointer"));
+        EXPECT_TRUE(overlap(pointer, locate(target))) << help.name();
+        for (const char* button : {"BuildButton", "SellButton", "MortgageButton", "RedeemButton", "TradeButton"}) {
+            if (const Ui::Node other = find(button); other != target && other.isShown()) {
+                EXPECT_FALSE(overlap(pointer, locate(other))) << help.name() << " points at " << button;
+            }
+        }
         // What the lesson asks for next stays in sight too: the roll at a turn's start, the lands to buy.
         if (help.name() == "MortgageHelp") {
             EXPECT_TRUE(canUse(find("RollButtonImage")));

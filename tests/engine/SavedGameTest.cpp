@@ -222,11 +222,13 @@ TEST(SavedGame, ResumesTheHandOfStrategyCardsUntilTheRoll) {
         t.setup.strategyCards = true;
         t.seat(ANN).strategyCards = {"purple_steal", "brown_goback3"};
         t.begin();
+        const int liveLag = t.last<StrategyPlayOptions>().timeout - t.last<CurrentPlayerCmd>().timeout;
         t.saveAndResume();
         ASSERT_EQ(t.count("strategy_play_options"), 1);
         EXPECT_GT(indexOf(t, "strategy_play_options"), indexOf(t, "current_player_turn"));
         const auto& hand = t.last<StrategyPlayOptions>();
         EXPECT_GT(hand.timeout, t.last<CurrentPlayerCmd>().timeout);
+        EXPECT_EQ(hand.timeout - t.last<CurrentPlayerCmd>().timeout, liveLag);
         EXPECT_THAT(hand.cards, ElementsAre(testing::Field(&StrategyCardCmd::id, "purple_steal"),
                                             testing::Field(&StrategyCardCmd::id, "brown_goback3")));
         t.roll({1, 2});

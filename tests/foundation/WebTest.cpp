@@ -70,6 +70,31 @@ TEST_F(Web, FailsWithoutQuotingTheAddress) {
         EXPECT_THAT(outcomeOf(url), AllOf(StartsWith("fail "), Not(HasSubstr("secret")))) << url;
 }
 
+TEST_F(Web, FollowsRedirectsWithinTheServiceOnly) {
+    WebServer elsewhere;
+    elsewhere.route("/", {"from elsewhere"});
+    const std::string port = server.url().substr(server.url().rfind(':'));
+    const auto redirect = [](const std::string& to) {
+        return WebServer::Response{.status = 302, .extraHeaders = "Location: " + to + "\r\n"};
+    };
+    server.route("/here", {"from the service"});
+    server.route("/moved", redirect(server.url() + "/here"));
+    server.route("/relative", redirect("/here"));
+    server.route("/port", redirect(elsewhere.url() + "/"));
+    server.route("/host", redirect("http://localhost" + port + "/here"));
+    server.route("/scheme", redirect("https://127.0.0.1" + port + "/here"));
+    server.route("/twice", redirect("/port"));
+    const std::pair<const char*, Matcher<std::string>> cases[]{
+        {"/moved", "done from the service"}, {"/relative", "done from the service"}, {"/port", StartsWith("fail ")},
+        {"/host", StartsWith("fail ")},      {"/scheme", StartsWith("fail ")},       {"/twice", StartsWith("fail ")},
+    };
+    for (const auto& [path, outcome] : cases)
+        EXPECT_THAT(outcomeOf(server.url() + path), outcome) << path;
+    EXPECT_THAT(elsewhere.requests(), IsEmpty());
+    EXPECT_THAT(server.requests("/here"), SizeIs(2));
+    EXPECT_EQ(Ui::HttpRequest::underWay(), 0);
+}
+
 TEST_F(Web, RefusesACertificateThatNobodyVouchesFor) {
     const std::string port = std::to_string(Support::LoopbackServer().port());
     const std::string serve = "cd $(mktemp -d) && openssl req -x509 -newkey rsa:2048 -nodes -keyout key -out cert "

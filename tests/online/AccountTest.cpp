@@ -195,6 +195,50 @@ TEST_F(Account, ALoginReplyWithoutAPositiveIdFails) {
     }
 }
 
+TEST_F(Account, ABalanceBelowNothingFromAnyReplyCountsAsNone) {
+    const auto expectNoCoins = [&] {
+        settle();
+        ASSERT_EQ(scene().name(), "LoggedLobbyScene");
+        EXPECT_EQ(ModelLocator::getInstance().numCoins, 0);
+        EXPECT_EQ(find("CoinsButton").text(), "0");
+    };
+    web.server.route("/Auth/loginmobile/", {R"({"nickname":"Mara","password":"","id":"1001","coins":"-2147483648",)"
+                                            R"("external_id":"0","role":"2"})"});
+    fillLogin(PASSWORD);
+    click("LoginButton");
+    expectNoCoins();
+
+    SignsIn service;
+    const Platform::ScopedService<Ui::SocialSignIn> installed(service);
+    web.server.route("/Auth/registergoogle/", {"9,MaraB,55,0,-2147483648,1000"});
+    open("OnlineScene", {{"dontLogin", "true"}});
+    click("GoogleButton");
+    expectNoCoins();
+
+    web.server.route(Config::RELOAD_COINS_URL, {"-7"});
+    ModelLocator::getInstance().numCoins = 30;
+    ModelLocator::getInstance().refreshCoins(nullptr);
+    expectNoCoins();
+}
+
+// Whoever answers in place of the service could name any account, and have it remembered.
+TEST_F(Account, ALoginSentElsewhereFailsAndLeavesTheRememberedLoginAlone) {
+    logIn();
+    ModelLocator::getInstance().logout();
+    Support::WebServer elsewhere;
+    elsewhere.route("/", {R"({"nickname":"Eve","password":"","id":"666","coins":"5","external_id":"0","role":"2"})"});
+    web.server.route("/Auth/loginmobile/", {.status = 302, .extraHeaders = "Location: " + elsewhere.url() + "/\r\n"});
+    fillLogin(PASSWORD);
+    click("LoginButton");
+    settle();
+    EXPECT_THAT(dialogText(), HasSubstr("Login failed"));
+    EXPECT_EQ(scene().name(), "OnlineScene");
+    EXPECT_EQ(ModelLocator::getInstance().accountID, 0);
+    EXPECT_EQ(preferences.getString("rememberMeUsername_us"), "Mara");
+    EXPECT_EQ(preferences.getInt("rememberMeID_us"), mara);
+    EXPECT_THAT(elsewhere.requests(), IsEmpty());
+}
+
 TEST_F(Account, NoFailedRequestLeavesAScreenStuckOrClaimsSuccess) {
     struct Case {
         const char* path;

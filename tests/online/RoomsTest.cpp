@@ -1,4 +1,5 @@
 #include "foundation/core/Config.h"
+#include "foundation/core/Utils.h"
 #include "meta/outreach/PlexaDeeplinks.h"
 #include "protocol/BaseErrorCodes.h"
 #include "support/online/OnlineTest.h"
@@ -84,6 +85,7 @@ TEST_F(Rooms, TheListIsSortedFilteredAndKeptFresh) {
     EXPECT_TRUE(find("NoRoomsCanvas").isShown());
 
     click("RefreshButton");
+    EXPECT_THAT(Utils::traceTexts(100), HasSubstr("onRefreshlick"));
     await([this] { return canUse(find("RefreshButton")); });
     EXPECT_EQ(listed().size(), 6u);
     server.openRoom(room("late", 1, 8));

@@ -66,8 +66,10 @@ bool StrategyHand::tapPawns(const std::vector<int>& playerIDs) {
     if (!playingStrategyCard || playingStrategyCard->selType != TARGET_PLAYER)
         return false;
     const auto target = std::ranges::find_first_of(playerIDs, playingStrategyCard->options);
-    if (target != playerIDs.end())
+    if (target != playerIDs.end()) {
+        Utils::trace("ALL OK for plr: " + std::to_string(*target));
         play(playingStrategyCard->id, *target);
+    }
     return target != playerIDs.end();
 }
 

@@ -131,6 +131,11 @@ Ui::Routine Props::swingJaws(double from, double to) {
     });
 }
 
+void Props::clearTrapBed(bool isTrap) const {
+    Utils::trace("Clearing trap/bed. IsTrap: " + Utils::boolText(isTrap));
+    (isTrap ? trap : bed).hide();
+}
+
 void Props::closeTrapBed(bool isTrap) {
     Utils::trace("Closing trap/bed. IsTrap: " + Utils::boolText(isTrap));
     play(isTrap ? SoundUtils::TRAP_CLOSE : SoundUtils::BED_SET);

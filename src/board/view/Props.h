@@ -21,7 +21,7 @@ public:
     void setLighting(int landID);
     void clearLighting() const { lighting.hide(); }
     void setTrapBed(int landID, bool isTrap);
-    void clearTrapBed(bool isTrap) const { (isTrap ? trap : bed).hide(); }
+    void clearTrapBed(bool isTrap) const;
     /// The trap's jaws (TrapMono) shut once; `openRemoveTrap` opens them and takes the trap away.
     void closeTrapBed(bool isTrap);
     void openRemoveTrap();

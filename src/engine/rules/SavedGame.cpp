@@ -6,9 +6,6 @@ namespace Varlo::Server {
 
 namespace {
 
-/// The announcement of the turn puts the hand away, so it comes a moment later.
-constexpr int HAND_AFTER_TURN = 100;
-
 std::string printPlayers(const Roster& roster) {
     std::string text;
     for (const ServerPlayer& player : roster)
@@ -167,7 +164,7 @@ void SavedGame::briefLocalClient() const {
     game.broadcasts.sendPlayOptions(game.selfID);
     sendToAll(Commands::CURRENT_PLR_TURN_RESPONSE, game.broadcasts.currentPlayer(awaitsRoll()));
     if (awaitsRoll())
-        game.strategyCards.sendStrategyCards(currentID(), HAND_AFTER_TURN);
+        game.strategyCards.sendStrategyCards(currentID(), FOLLOW_UP_LAG);
 }
 
 // A choice of die takes the roll's place.

@@ -37,6 +37,15 @@ int parseInt(std::string_view text) {
     return tryParseInt(text).value_or(0);
 }
 
+std::optional<int> tryParseCount(std::string_view text) {
+    const std::optional<int> number = tryParseInt(text);
+    return number ? std::optional(std::max(*number, 0)) : std::nullopt;
+}
+
+int parseCount(std::string_view text) {
+    return tryParseCount(text).value_or(0);
+}
+
 std::vector<int> toIntArray(const std::vector<std::string>& input) {
     std::vector<int> numbers(input.size());
     std::ranges::transform(input, numbers.begin(), parseInt);

@@ -20,6 +20,10 @@ std::string traceTexts(std::size_t maxCharacters);
 std::optional<int> tryParseInt(std::string_view text);
 /// The same, with 0 for any other text.
 int parseInt(std::string_view text);
+/// A count or a coin balance from outside, which is never below 0: a negative number reads as 0.
+std::optional<int> tryParseCount(std::string_view text);
+/// The same, with 0 for any other text.
+int parseCount(std::string_view text);
 std::vector<int> toIntArray(const std::vector<std::string>& input);
 
 /// Every piece between separators, empty ones included.

@@ -131,7 +131,7 @@ void OnlineScene::onLoginResult(const std::string& reply) {
     self.eloPoints = account["elo_points"].asInt();
     self.externalID = externalID == "0" ? "" : externalID;
     self.role = account["role"].asInt();
-    model.numCoins = account["coins"].asInt();
+    model.numCoins = Utils::parseCount(account["coins"].asText());
     Utils::trace("LoginDone:" + self.nickname);
     if (self.role > ModelLocator::ROLE_GUEST && externalID == "0" && self.id > 0)
         RememberedLogin::store({self.nickname, self.password, self.id});
@@ -221,7 +221,7 @@ void OnlineScene::onGoogleLoginResult(const std::string& reply) {
     self.firstName = googleUser.displayName;
     self.lastName = googleUser.familyName;
     self.vip = false;
-    model.numCoins = Utils::parseInt(fields[4]);
+    model.numCoins = Utils::parseCount(fields[4]);
     enterLobby();
 }
 

@@ -35,6 +35,7 @@ ShowRoomsSceneDesktop::ShowRoomsSceneDesktop(Ui::Node scene) : RoomScene(std::mo
     for (const char* button : {"MainNewRoomButton", "NewRoomButton"})
         onClick(button, [] { Scenes::Load("CreateRoomScene"); });
     onClick(refreshButton, [this] {
+        Utils::trace("onRefreshlick");
         filters.onResetClick();
         requestTables();
     });

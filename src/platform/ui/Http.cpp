@@ -107,8 +107,9 @@ HttpRequest::HttpRequest(const std::string& url, const Headers& headers, const s
         m_transfer->finish(std::move(refusal));
         return;
     }
-    // Qt follows redirects to http and https only, and never from https down to http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A reply counts only from the service that was asked: Qt follows a redirect within its scheme, host and port, and
+    // fails the request on one elsewhere, which could answer in the service's name.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : headers)
         request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
 

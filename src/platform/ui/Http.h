@@ -10,7 +10,8 @@
 namespace Ui {
 
 /// One HTTP or HTTPS transfer, under way from its construction and aborted by its destruction. Certificates are
-/// verified; other schemes and placeholder hosts fail without touching the network. Main thread only.
+/// verified; other schemes and placeholder hosts fail without touching the network. Redirects are followed within the
+/// scheme, host and port of the address asked, and fail the transfer elsewhere. Main thread only.
 class HttpRequest {
 public:
     using Headers = std::map<std::string, std::string>;

@@ -69,6 +69,17 @@ TEST(Utils, ParsesOnlyWhole32BitIntegers) {
     }
 }
 
+// Balances and counts come from the web service, which could send anything.
+TEST(Utils, ReadsCountsThatAreNeverNegative) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"42", 42},          {"0", 0}, {"-1", 0}, {"-2147483648", 0}, {"2147483647", INT_MAX}, {"", std::nullopt},
+        {"7x", std::nullopt}};
+    for (const auto& [text, count] : cases) {
+        EXPECT_EQ(Utils::tryParseCount(text), count) << text;
+        EXPECT_EQ(Utils::parseCount(text), count.value_or(0)) << text;
+    }
+}
+
 TEST(Utils, FormatsTexts) {
     const std::pair<std::string, std::string> cases[] = {
         {Utils::truncateText("中文名字", 4), "中文名字"},
