@@ -43,6 +43,24 @@ TEST_F(Leaving, TheQuestionOfLeavingOutlivesTheTurnThatClosesTheGamesNotices) {
     EXPECT_FALSE(preferences.getString("savedGame1").empty());
 }
 
+// What the game says while the player is asked waits, and comes in the order given once the question is answered.
+TEST_F(Leaving, TheGameWaitsBehindTheQuestionOfLeavingAndSpeaksOnceItIsAnswered) {
+    using namespace FireSocket::Packets;
+    openBoard();
+    playTurns(1);
+    const std::string robot = board().table.getPlayerByID(-1)->username;
+    click("ExitButton");
+    receive(Commands::OFFER_RESPONSE, OfferResponseCmd(false, -1));
+    PopupManager::instance().ShowPopup("A later notice");
+    EXPECT_THAT(dialogText(), StartsWith("Are you sure you want to leave the table?"));
+    answer(1);
+    EXPECT_EQ(dialogText(), robot + " denied your offer");
+    answer(0);
+    EXPECT_EQ(dialogText(), "A later notice");
+    answer(0);
+    EXPECT_EQ(dialogText(), "");
+}
+
 TEST_F(Leaving, KeysStayInThePanelThatCoversTheBoard) {
     openBoard();
     playTurns(0);
