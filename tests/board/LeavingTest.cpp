@@ -1,15 +1,10 @@
 #include "BoardTest.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "protocol/Commands.h"
-
-#include <sys/fsuid.h>
-#include <sys/resource.h>
-
-#include <csignal>
-#include <filesystem>
+#include "support/fixture/FailingDisk.h"
 
 using namespace testing;
-namespace fs = std::filesystem;
+using Support::FailingDisk;
 
 namespace {
 
@@ -75,61 +70,6 @@ TEST_F(Leaving, KeysStayInThePanelThatCoversTheBoard) {
     }
     EXPECT_TRUE(reachedSpin);
 }
-
-// The player's preferences on a disk that refuses the next save, in one of two ways.
-class FailingDisk {
-public:
-    enum class Fault { Full, ReadOnly };
-
-    FailingDisk() {
-        m_store.setInt("tutorialOffered", 1);
-        m_store.setInt("rateShown", 1);
-        m_store.setString("selLang", "EN");
-        m_store.setString("savedGame1", "the earlier game");
-        m_store.flush();
-    }
-    ~FailingDisk() { heal(); }
-
-    void fail(Fault fault) {
-        if (fault == Fault::Full) {
-            m_signal = std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &m_limit);
-            const rlimit small{100, m_limit.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &small);
-        } else {
-            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                          fs::perms::others_exec);
-            // A superuser writes anywhere; as anybody else, this thread meets the folder's permissions.
-            setfsuid(65534);
-        }
-        m_fault = fault;
-    }
-    void heal() {
-        if (m_fault == Fault::Full) {
-            setrlimit(RLIMIT_FSIZE, &m_limit);
-            std::signal(SIGXFSZ, m_signal);
-        } else if (m_fault == Fault::ReadOnly) {
-            setfsuid(getuid());
-            fs::permissions(m_folder, fs::perms::owner_all);
-        }
-        m_fault.reset();
-    }
-    std::string saved() const { return Platform::Preferences(m_folder.path / "preferences").getString("savedGame1"); }
-
-private:
-    // Removed after the store, whose last flush would otherwise make it again.
-    struct Folder {
-        ~Folder() { fs::remove_all(path); }
-        operator const fs::path&() const { return path; }
-        fs::path path;
-    };
-    const Folder m_folder{fs::temp_directory_path() / ("varlo-disk-" + std::to_string(getpid()))};
-    Platform::Preferences m_store{m_folder.path / "preferences"};
-    Platform::ScopedService<Platform::Preferences> m_installed{m_store};
-    std::optional<Fault> m_fault;
-    rlimit m_limit{};
-    void (*m_signal)(int) = SIG_DFL;
-};
 
 TEST_F(Leaving, AFailedSaveNamesItsCauseAndLetsThePlayerStayOrLeaveWithoutIt) {
     for (const auto& [fault, cause] : {std::pair(FailingDisk::Fault::Full, "the disk is full"),

@@ -109,7 +109,7 @@ bool PopupManager::isOpen() const {
 }
 
 bool PopupManager::answerBack() {
-    if (!isOpen() || m_buttonCount != 1 || inputWidget.isShown())
+    if (!isOpen() || m_buttonTexts.size() != 1 || inputWidget.isShown())
         return false;
     ButtonPressed(0);
     return true;

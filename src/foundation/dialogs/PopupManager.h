@@ -72,5 +72,4 @@ private:
     Labels m_buttonTexts;
     Owner m_owner = Owner::Game;
     std::deque<Waiting> m_waiting;
-    std::size_t m_buttonCount = 0;
 };
