@@ -96,4 +96,23 @@ TEST_F(Leaving, AFailedSaveNamesItsCauseAndLetsThePlayerStayOrLeaveWithoutIt) {
     }
 }
 
+// A folder that refuses the emptied save of a finished game for a while: the finished game is not offered again.
+TEST_F(Leaving, AFinishedGameOnAFolderThatRefusedItsEndIsNeverOfferedToResume) {
+    FailingDisk disk;
+    start();
+    openBoard({{"preboughtLands", "true"}, {"capitalWin", "2600"}});
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+    const auto engine = [this] { return controller<QuorbelScene>().engine(); };
+    player.play([&] { return engine()->phase() == Varlo::Server::Phase::Over; });
+    disk.fail(FailingDisk::Fault::ReadOnly);
+    press(Key::Escape);
+    EXPECT_THAT(dialogText(), Not(HasSubstr("saved")));
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    disk.heal();
+    click("SoloButton");
+    EXPECT_FALSE(canUse(find("ResumeButton")));
+    EXPECT_EQ(disk.saved(), "");
+}
+
 } // namespace
