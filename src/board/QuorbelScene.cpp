@@ -87,7 +87,7 @@ void QuorbelScene::reportCorruptSave(const std::string& reason) {
 
 void QuorbelScene::startMode(std::optional<GameState> saved) {
     BoardParts& board = *m_board;
-    const auto exit = [this] { exitGame(); };
+    const auto exit = [this](bool tellSaved) { exitGame(tellSaved); };
     if (Scenes::getFlag("tutorialMode"))
         board.tutorial.emplace(board);
     if (board.table.isOnline())
@@ -155,62 +155,77 @@ void QuorbelScene::onSaveClick() {
         popups.ShowPopup(outcome == GameMode::Saving::Saved ? Texts::get("The game was saved!") : notSavedText());
 }
 
+// The answer keeps to what was asked: a game that had not begun is not saved, though it may have begun since.
 void QuorbelScene::onClose() {
     const auto warning = m_mode && !m_left && !m_board->table.gameOver ? m_mode->leaveWarning() : std::nullopt;
+    const bool hasBegun = m_board->table.gameStarted;
+    const auto goOn = [this] { goAfterwards(); };
     if (!warning)
-        return exitGame();
-    const auto onAnswer = [this](int button) {
+        return leaveThen(goOn, hasBegun);
+    const auto onAnswer = [this, goOn, hasBegun](int button) {
         if (button == 0)
-            exitGame();
+            leaveThen(goOn, hasBegun);
     };
     popups.ask(Texts::get("Are you sure you want to leave the table ?") + " " + *warning, onAnswer,
                PopupManager::Owner::Player);
 }
 
-// The game is saved while it still runs, so that the player may stay at the table when that fails.
-void QuorbelScene::exitGame() {
-    const TableState& table = m_board->table;
-    if (!TableState::isWatch())
-        Utils::trace(table.isOnline() ? "[ON CLOSE MP]" : table.isNetworked() ? "[WIFI] exitWIFI" : "[ON CLOSE SP]");
-    if (!m_left && !saveForLeaving())
-        return offerToLeaveUnsaved();
-    leaveGame(false);
+void QuorbelScene::exitGame(bool tellSaved) {
+    leaveThen([this] { goAfterwards(); }, m_board->table.gameStarted, tellSaved);
+}
+
+void QuorbelScene::goAfterwards() {
     Scenes::Load(m_mode ? m_mode->sceneAfterwards() : "InitScene", {{"showAds", "true"}});
 }
 
-void QuorbelScene::offerToLeaveUnsaved() {
-    const auto onAnswer = [this](int button) {
+// The game is saved while it still runs, so that the player may stay at the table when that fails.
+void QuorbelScene::leaveThen(const std::function<void()>& go, bool hasBegun, bool tellSaved) {
+    const TableState& table = m_board->table;
+    if (!TableState::isWatch())
+        Utils::trace(table.isOnline() ? "[ON CLOSE MP]" : table.isNetworked() ? "[WIFI] exitWIFI" : "[ON CLOSE SP]");
+    if (m_left)
+        return go();
+    const GameMode::Saving outcome = saveForLeaving(hasBegun);
+    if (outcome == GameMode::Saving::Failed)
+        return offerToLeaveUnsaved(go);
+    leaveGame(false);
+    if (tellSaved && outcome == GameMode::Saving::Saved)
+        return popups.ShowPopup(Texts::get("The game was saved!"), [go](int) { go(); });
+    go();
+}
+
+void QuorbelScene::offerToLeaveUnsaved(const std::function<void()>& go) {
+    const auto onAnswer = [this, go](int button) {
         if (button == 1) {
             leaveGame(false);
-            Scenes::Load(m_mode->sceneAfterwards(), {{"showAds", "true"}});
+            go();
         }
     };
     popups.ShowPopup(notSavedText(), {Texts::get("Stay at the table"), Texts::get("Leave without saving")}, onAnswer,
                      PopupManager::Owner::Player);
 }
 
-void QuorbelScene::leaveForInvitation() {
-    if (!leaveGame())
-        pendingAdminMessage = notSavedText();
+void QuorbelScene::leaveForInvitation(std::function<void()> follow) {
+    leaveThen(follow, m_board->table.gameStarted);
 }
 
-bool QuorbelScene::saveForLeaving() {
+GameMode::Saving QuorbelScene::saveForLeaving(bool hasBegun) {
     // A game whose start the board has not shown leaves an earlier save as it was.
-    if (!m_mode || (!m_board->table.gameStarted && !m_board->table.gameOver))
-        return true;
+    if (!m_mode || (!hasBegun && !m_board->table.gameOver))
+        return GameMode::Saving::NothingToSave;
     m_mode->settleShownOutcome();
-    return m_mode->saveGame() != GameMode::Saving::Failed;
+    return m_mode->saveGame();
 }
 
-bool QuorbelScene::leaveGame(bool save) {
+void QuorbelScene::leaveGame(bool save) {
     if (m_left || !m_mode)
-        return true;
-    const bool saved = !save || saveForLeaving();
+        return;
+    if (save)
+        saveForLeaving(m_board->table.gameStarted);
     m_left = true;
     SoundUtils::instance().stopMusic();
     m_mode->leaveGame();
     _commandsQueue.clear();
-    return saved;
 }
 
 // An online seat is kept, when the scene ends with a lost connection or the program ends: the player may come back.

@@ -14,9 +14,10 @@ public:
 
     /// The request may be null.
     void sendGame(std::string_view cmdName, const FireSocket::Packets::OutPacketMessage* dataMsg);
-    /// Leaves, saving where games are saved; asks the player only when that save fails.
-    void exitGame();
-    void leaveForInvitation() override;
+    /// Leaves, saving where games are saved; asks the player only when that save fails. When told, it says that the
+    /// game was saved before it goes.
+    void exitGame(bool tellSaved = false);
+    void leaveForInvitation(std::function<void()> follow) override;
 
     BoardParts& parts() { return *m_board; }
     Varlo::Client::CommandQueue& commands() { return _commandsQueue; }
@@ -35,11 +36,14 @@ private:
     void setupUI();
     void onSaveClick();
     void onClose();
-    void offerToLeaveUnsaved();
-    /// False when a game that should have been saved was not.
-    bool saveForLeaving();
-    /// Ends the game on this device, saving it first unless told not to. False when that save failed.
-    bool leaveGame(bool save = true);
+    void goAfterwards();
+    /// Saves where games are saved, ends the game and goes; when the save fails, the player may stay instead. A game
+    /// that had not begun leaves an earlier save as it was.
+    void leaveThen(const std::function<void()>& go, bool hasBegun, bool tellSaved = false);
+    void offerToLeaveUnsaved(const std::function<void()>& go);
+    GameMode::Saving saveForLeaving(bool hasBegun);
+    /// Ends the game on this device, saving it first unless told not to.
+    void leaveGame(bool save = true);
 
     Varlo::Client::CommandQueue _commandsQueue;
     std::optional<BoardParts> m_board;

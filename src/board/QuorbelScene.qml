@@ -2,6 +2,7 @@ import QtQuick
 
 GameScreen {
     hasBackdrop: false
+    dialogKeepsClearOf: handOver.card
 
     BoardView { id: view; leftMargin: 114; rightMargin: 232 }
 
@@ -105,7 +106,7 @@ GameScreen {
     RussianRoulettePanel {}
     TradePanel {}
     Item { objectName: "Tutorial"; anchors.fill: parent }
-    PassToPlayerPanel {}
+    PassToPlayerPanel { id: handOver }
     GameOverPanel {}
     AchievementsPanel {}
     ExtrasPanel {}

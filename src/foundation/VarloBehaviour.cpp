@@ -5,6 +5,7 @@
 #include "foundation/SoundUtils.h"
 #include "foundation/core/Utils.h"
 #include "foundation/dialogs/ModalPanel.h"
+#include "platform/core/Preferences.h"
 #include "platform/ui/Stage.h"
 
 namespace Varlo::Client {
@@ -68,6 +69,8 @@ void VarloBehaviour::switchScene() {
         return;
     Utils::trace("[SCENE] " + next);
     Platform::guarded([this] { OnSceneExit(); });
+    // What a failed write left in memory, as the emptied save of a finished game, reaches the disk once it can.
+    Platform::preferences().flush();
     Ui::Stage::current().loadScene(next);
 }
 

@@ -24,8 +24,9 @@ public:
     void showMainThreadMessage(std::string msg, double delaySecs);
     /// A one-button dialog about something outside the scene, unless it would take the place of an open one.
     void showNotice(const std::string& text);
-    /// An invitation link is about to open another scene, whichever this one asks for. A game saves itself and leaves.
-    virtual void leaveForInvitation() {}
+    /// An invitation link would open another scene: `follow` does it. A game saves itself and leaves first, and when
+    /// that save fails the player may stay, and `follow` is never called.
+    virtual void leaveForInvitation(std::function<void()> follow) { follow(); }
 
 protected:
     /// Every frame. An override calls this one first.

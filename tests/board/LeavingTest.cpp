@@ -2,14 +2,14 @@
 #include "foundation/core/Texts.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "protocol/Commands.h"
+#include "support/fixture/FailingDisk.h"
 
-#include <sys/fsuid.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 using namespace testing;
+using Support::FailingDisk;
 namespace fs = std::filesystem;
 
 namespace {
@@ -44,6 +44,24 @@ TEST_F(Leaving, TheQuestionOfLeavingOutlivesTheTurnThatClosesTheGamesNotices) {
     EXPECT_FALSE(preferences.getString("savedGame1").empty());
 }
 
+// What the game says while the player is asked waits, and comes in the order given once the question is answered.
+TEST_F(Leaving, TheGameWaitsBehindTheQuestionOfLeavingAndSpeaksOnceItIsAnswered) {
+    using namespace FireSocket::Packets;
+    openBoard();
+    playTurns(1);
+    const std::string robot = board().table.getPlayerByID(-1)->username;
+    click("ExitButton");
+    receive(Commands::OFFER_RESPONSE, OfferResponseCmd(false, -1));
+    PopupManager::instance().ShowPopup("A later notice");
+    EXPECT_THAT(dialogText(), StartsWith("Are you sure you want to leave the table?"));
+    answer(1);
+    EXPECT_EQ(dialogText(), robot + " denied your offer");
+    answer(0);
+    EXPECT_EQ(dialogText(), "A later notice");
+    answer(0);
+    EXPECT_EQ(dialogText(), "");
+}
+
 TEST_F(Leaving, KeysStayInThePanelThatCoversTheBoard) {
     openBoard();
     playTurns(0);
@@ -58,61 +76,6 @@ TEST_F(Leaving, KeysStayInThePanelThatCoversTheBoard) {
     }
     EXPECT_TRUE(reachedSpin);
 }
-
-// The player's preferences on a disk that refuses the next save, in one of two ways.
-class FailingDisk {
-public:
-    enum class Fault { Full, ReadOnly };
-
-    FailingDisk() {
-        m_store.setInt("tutorialOffered", 1);
-        m_store.setInt("rateShown", 1);
-        m_store.setString("selLang", "EN");
-        m_store.setString("savedGame1", "the earlier game");
-        m_store.flush();
-    }
-    ~FailingDisk() { heal(); }
-
-    void fail(Fault fault) {
-        if (fault == Fault::Full) {
-            m_signal = std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &m_limit);
-            const rlimit small{100, m_limit.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &small);
-        } else {
-            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                          fs::perms::others_exec);
-            // A superuser writes anywhere; as anybody else, this thread meets the folder's permissions.
-            setfsuid(65534);
-        }
-        m_fault = fault;
-    }
-    void heal() {
-        if (m_fault == Fault::Full) {
-            setrlimit(RLIMIT_FSIZE, &m_limit);
-            std::signal(SIGXFSZ, m_signal);
-        } else if (m_fault == Fault::ReadOnly) {
-            setfsuid(getuid());
-            fs::permissions(m_folder, fs::perms::owner_all);
-        }
-        m_fault.reset();
-    }
-    std::string saved() const { return Platform::Preferences(m_folder.path / "preferences").getString("savedGame1"); }
-
-private:
-    // Removed after the store, whose last flush would otherwise make it again.
-    struct Folder {
-        ~Folder() { fs::remove_all(path); }
-        operator const fs::path&() const { return path; }
-        fs::path path;
-    };
-    const Folder m_folder{fs::temp_directory_path() / ("varlo-disk-" + std::to_string(getpid()))};
-    Platform::Preferences m_store{m_folder.path / "preferences"};
-    Platform::ScopedService<Platform::Preferences> m_installed{m_store};
-    std::optional<Fault> m_fault;
-    rlimit m_limit{};
-    void (*m_signal)(int) = SIG_DFL;
-};
 
 TEST_F(Leaving, AFailedSaveNamesItsCauseAndLetsThePlayerStayOrLeaveWithoutIt) {
     for (const auto& [fault, cause] : {std::pair(FailingDisk::Fault::Full, "the disk is full"),
@@ -156,6 +119,25 @@ TEST_F(Leaving, SettingsThatCouldNotBeReadAreNamedAsWhatKeepsTheGameFromBeingSav
     }
     EXPECT_TRUE(fs::is_empty(folder / "preferences"));
     fs::remove_all(folder);
+}
+
+// A folder that refuses the emptied save of a finished game for a while: the finished game is not offered again.
+TEST_F(Leaving, AFinishedGameOnAFolderThatRefusedItsEndIsNeverOfferedToResume) {
+    FailingDisk disk;
+    start();
+    openBoard({{"preboughtLands", "true"}, {"capitalWin", "2600"}});
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+    const auto engine = [this] { return controller<QuorbelScene>().engine(); };
+    player.play([&] { return engine()->phase() == Varlo::Server::Phase::Over; });
+    disk.fail(FailingDisk::Fault::ReadOnly);
+    press(Key::Escape);
+    EXPECT_THAT(dialogText(), Not(HasSubstr("saved")));
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    disk.heal();
+    click("SoloButton");
+    EXPECT_FALSE(canUse(find("ResumeButton")));
+    EXPECT_EQ(disk.saved(), "");
 }
 
 } // namespace

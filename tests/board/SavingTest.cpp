@@ -111,6 +111,18 @@ TEST_F(Saving, AnEarlierSaveOutlivesAnUnstartedGameAndTheTutorialButNotAClosedWi
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedGame1")).players, SizeIs(3));
 }
 
+// The question promised no save, and the answer keeps to it though the game has begun meanwhile.
+TEST_F(Saving, ANewGameLeftBeforeItsStartKeepsTheEarlierSaveWhenTheAnswerComesAfterIt) {
+    preferences.setString("savedGame1", "the earlier game");
+    openBoard();
+    click("ExitButton");
+    EXPECT_THAT(dialogText(), Not(HasSubstr("saved")));
+    ASSERT_TRUE(waitUntil([&] { return board().table.gameStarted; }));
+    answer(0);
+    ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    EXPECT_EQ(preferences.getString("savedGame1"), "the earlier game");
+}
+
 // Twice, since the hand was once seen to come back only at times.
 TEST_F(Saving, AResumedGameShowsItsMoneyAndItsHandAsTheyWereWithNoGainFlyingIn) {
     GameState game = aGameGoingOn(false);
@@ -238,6 +250,8 @@ TEST_F(Saving, AGameWonOnATargetCannotBeResumedThoughItWasLeftBeforeItsTableShow
     player.play([&] { return engine()->phase() == Varlo::Server::Phase::Over; });
     ASSERT_FALSE(board().table.gameOver);
     press(Key::Escape);
+    EXPECT_THAT(dialogText(), StartsWith("Are you sure you want to leave the table?"));
+    EXPECT_THAT(dialogText(), Not(HasSubstr("saved")));
     answer(0);
     ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
     EXPECT_EQ(preferences.getString("savedGame1"), "");

@@ -94,6 +94,21 @@ TEST_F(ServerEvents, AGameOnScreenGetsTheDelayAndLoggingOutEndsTheCountDown) {
     EXPECT_EQ(Scenes::getParam("roomID"), "");
 }
 
+// The count-down runs under the question, and its end leaves the question open until the table's board takes over.
+TEST_F(ServerEvents, AQuestionOfThePlayersOutlastsTheTournamentCountDown) {
+    PopupManager::instance().ask(
+        "Leave?", [](int) {}, PopupManager::Owner::Player);
+    receive("game starting", R"({"roomID":8,"isTournament":true,"tourStartsIn":3})");
+    wait(1.1);
+    EXPECT_THAT(countDown(), HasSubstr(" 2 "));
+    EXPECT_EQ(dialogText(), "Leave?");
+    ASSERT_TRUE(waitUntil([&] { return countDown().empty(); }));
+    EXPECT_EQ(dialogText(), "Leave?");
+    EXPECT_EQ(scene().name(), "LoggedLobbyScene");
+    frame();
+    EXPECT_EQ(scene().name(), "QuorbelScene");
+}
+
 TEST_F(ServerEvents, AnotherLoginDropsTheConnectionAndDoesNotHauntTheNext) {
     open("WaitingOpenScene");
     receive("overriden");

@@ -1,3 +1,4 @@
+#include "foundation/dialogs/PopupManager.h"
 #include "support/fixture/GameTest.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -56,5 +57,35 @@ TEST_P(PassAndPlayGame, RunsToTheEndThroughASaveWithEachRequestFromTheRightSeat)
 
 INSTANTIATE_TEST_SUITE_P(Tables, PassAndPlayGame,
                          Values(Seating{2, 0, false}, Seating{8, 3, false}, Seating{4, 0, true}));
+
+using PassAndPlay = Support::GameTest;
+
+// The refusal is told to the offerer, who is about to take the device: beside the name of the one who takes it.
+TEST_F(PassAndPlay, ADeniedOfferIsToldBesideTheHandOverAndCoversNoNameOfIt) {
+    using namespace FireSocket::Packets;
+    open("QuorbelScene", {{"isSinglePlayer", "true"}, {"numPlayers", "2"}, {"startMoney", "1500"}});
+    const Ui::Node handOver = find("PassToPlayerPanel"), holder = find("PassToPlayerPanel/Holder");
+    ASSERT_TRUE(waitUntil([&] { return canUse(handOver.find("OKButton")); }));
+    click(handOver.find("OKButton"));
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("RollButtonImage")); }));
+    auto& scene = controller<QuorbelScene>();
+    const int offerer = scene.parts().table.me().playerID;
+    const auto offered =
+        std::ranges::find_if(scene.parts().table.players, [&](const auto& seat) { return seat->playerID != offerer; });
+    scene.parts().sendGame(TradeOfferRequestCmd((*offered)->playerID, 100, 0, {}, {}));
+    ASSERT_TRUE(waitUntil([&] { return canUse(handOver.find("OKButton")); }));
+    click(handOver.find("OKButton"));
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("TradePanel/RejectButton")); }));
+    click("TradePanel/RejectButton");
+
+    ASSERT_TRUE(waitUntil([&] { return canUse(handOver.find("OKButton")) && !dialogText().empty(); }));
+    EXPECT_EQ(dialogText(), (*offered)->username + " denied your offer");
+    EXPECT_EQ(holder.get("text").toString(), scene.parts().table.getPlayerByID(offerer)->username);
+    EXPECT_FALSE(locate(holder).intersects(locate(PopupManager::instance().find("PopupPanel/Box"))));
+    click(handOver.find("OKButton"));
+    EXPECT_FALSE(handOver.isShown());
+    answer(0);
+    EXPECT_EQ(dialogText(), "");
+}
 
 } // namespace

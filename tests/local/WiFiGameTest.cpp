@@ -1,5 +1,6 @@
 #include "BridgedNetwork.h"
 #include "foundation/core/Utils.h"
+#include "support/fixture/FailingDisk.h"
 #include "support/fixture/GameTest.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -248,38 +249,51 @@ TEST_F(WiFiLobby, RefusesToStartAloneOrWithOtherPlayersThanTheSavedGame) {
 }
 
 // The guests here are sockets of the test's, which answer the call to the board and then leave.
-TEST_F(WiFiLobby, TheHostTellsWhoLeftAndSavesTheGameWhenTheLastGuestHasGone) {
-    using namespace FireSocket::Packets;
-    const Platform::Endpoint host{network.own, 3311};
-    const auto bo = network.open(0), cy = network.open(0);
-    open("InitScene");
-    enterLobby(*this, "Host", true);
-    wait(2);
-    for (const auto& [socket, playerID, nick] : {std::tuple(bo.get(), 500, "Bo"), {cy.get(), 600, "Cy"}}) {
-        const JoinBluetoothGame request(nick, playerID, "", "", 2);
-        socket->send(UDPCore::envelopeDatagram(request.name, "1", &request), host);
+class WiFiHostAlone : public Support::GameTest {
+protected:
+    void openGameFor(std::initializer_list<Platform::UdpSocket*> guests) {
+        using namespace FireSocket::Packets;
+        open("InitScene");
+        enterLobby(*this, "Host", true);
+        wait(2);
+        int playerID = 500;
+        for (Platform::UdpSocket* socket : guests) {
+            const JoinBluetoothGame request(playerID == 500 ? "Bo" : "Cy", playerID, "", "", 2);
+            socket->send(UDPCore::envelopeDatagram(request.name, "1", &request), host);
+            playerID += 100;
+        }
+        require(waitUntil([&] { return find("ScrollHolderImagePlayers").children().size() == guests.size(); }),
+                "no guests");
+        click("StartButton");
+        awaitBoard(*this);
+        const BluetoothGameReady ready;
+        for (Platform::UdpSocket* socket : guests)
+            socket->send(UDPCore::envelopeDatagram(ready.name, "2", &ready), host);
+        require(waitUntil([&] { return !find("LoadingCanvas").isShown(); }), "the game did not begin");
     }
-    require(waitUntil([&] { return find("ScrollHolderImagePlayers").children().size() == 2; }), "no guests");
-    click("StartButton");
-    awaitBoard(*this);
-    const BluetoothGameReady ready;
-    for (Platform::UdpSocket* socket : {bo.get(), cy.get()})
-        socket->send(UDPCore::envelopeDatagram(ready.name, "2", &ready), host);
-    require(waitUntil([&] { return !find("LoadingCanvas").isShown(); }), "the game did not begin");
 
-    bo->send("leave|||quit", host);
-    // Cy acknowledges what it is sent, or the host would hold the rest back.
-    const auto isToldOfBo = [&] {
+    // A guest acknowledges what it is sent, or the host would hold the rest back.
+    static bool acknowledge(Platform::UdpSocket& guest, const Platform::Endpoint& to, std::string_view until) {
         bool isTold = false;
-        while (const auto datagram = cy->receive()) {
+        while (const auto datagram = guest.receive()) {
             const std::vector<std::string> fields = Utils::split(datagram->bytes, "|||");
             if (fields.size() == 3)
-                cy->send("ack_cmd|||" + fields[1], host);
-            isTold = isTold || fields[0] == Commands::USER_LEFT_RESPONSE;
+                guest.send("ack_cmd|||" + fields[1], to);
+            isTold = isTold || fields[0] == until;
         }
         return isTold;
-    };
-    EXPECT_TRUE(waitUntil(isToldOfBo));
+    }
+
+    const Platform::Endpoint host{network.own, 3311};
+};
+
+TEST_F(WiFiHostAlone, TheHostTellsWhoLeftAndSavesTheGameWhenTheLastGuestHasGone) {
+    using namespace FireSocket::Packets;
+    const auto bo = network.open(0), cy = network.open(0);
+    openGameFor({bo.get(), cy.get()});
+
+    bo->send("leave|||quit", host);
+    EXPECT_TRUE(waitUntil([&] { return acknowledge(*cy, host, Commands::USER_LEFT_RESPONSE); }));
     EXPECT_EQ(dialogText(), "");
 
     cy->send("leave|||quit", host);
@@ -290,6 +304,33 @@ TEST_F(WiFiLobby, TheHostTellsWhoLeftAndSavesTheGameWhenTheLastGuestHasGone) {
     answer(0);
     EXPECT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedBTGame1")).players, SizeIs(3));
+}
+
+// Told behind the question of leaving, and then as leaving tells it: the host may stay for the guest to come back.
+TEST_F(WiFiHostAlone, AHostWhoseSaveFailsWhenTheLastGuestHasGoneIsToldAndMayStay) {
+    Support::FailingDisk disk;
+    const auto bo = network.open(0);
+    openGameFor({bo.get()});
+    press(Key::Escape);
+    disk.fail(Support::FailingDisk::Fault::ReadOnly);
+    bo->send("leave|||quit", host);
+    wait(1);
+    EXPECT_THAT(dialogText(), StartsWith("Are you sure you want to leave the table?"));
+    answer(1);
+    EXPECT_EQ(dialogText(), "Bo was disconnected");
+    answer(0);
+    EXPECT_THAT(dialogText(), HasSubstr("cannot be written to"));
+    answer(0);
+    wait(1);
+    EXPECT_EQ(scene().name(), "QuorbelScene");
+
+    press(Key::Escape);
+    answer(0);
+    EXPECT_THAT(dialogText(), HasSubstr("cannot be written to"));
+    answer(1);
+    EXPECT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
+    disk.heal();
+    EXPECT_EQ(disk.saved("savedBTGame1"), "");
 }
 
 // The host here is a socket of the test's, which answers the search and calls the guest to its board.

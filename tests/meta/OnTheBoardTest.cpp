@@ -5,6 +5,7 @@
 #include "meta/shops/ShopBar.h"
 #include "platform/core/Cipher.h"
 #include "protocol/Commands.h"
+#include "support/fixture/FailingDisk.h"
 #include "support/net/FramePeer.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -131,6 +132,32 @@ TEST_F(OnTheBoard, ALinkSavesTheGameAndLeavesIt) {
     wait(0.3);
     EXPECT_EQ(scene().name(), "OnlineScene");
     EXPECT_EQ(MenuMailbox::loginToRoomID, 12);
+}
+
+// The window stays, so the player may stay too; the game's notice that the question covered comes back.
+TEST_F(OnTheBoard, ALinkWhoseSaveFailsLetsThePlayerStayAtTheTableOrLeaveWithoutIt) {
+    using Fault = Support::FailingDisk::Fault;
+    stage().addScene<Varlo::Client::VarloBehaviour>("OnlineScene", "GameScreen");
+    Support::FailingDisk disk;
+    playUntilMyRoll();
+    disk.fail(Fault::ReadOnly);
+    PopupManager::instance().ShowPopup("A notice of the game's");
+    application().openLink(PlexaDeeplinks::linkTo(12));
+    EXPECT_THAT(dialogText(), HasSubstr("cannot be written to"));
+    answer(0);
+    wait(0.3);
+    EXPECT_EQ(scene().name(), "QuorbelScene");
+    EXPECT_EQ(MenuMailbox::loginToRoomID, 0);
+    EXPECT_EQ(dialogText(), "A notice of the game's");
+    answer(0);
+
+    application().openLink(PlexaDeeplinks::linkTo(12));
+    answer(1);
+    wait(0.3);
+    EXPECT_EQ(scene().name(), "OnlineScene");
+    EXPECT_EQ(MenuMailbox::loginToRoomID, 12);
+    disk.heal();
+    EXPECT_EQ(disk.saved(), "the earlier game");
 }
 
 TEST_F(OnTheBoard, OnlineAJokeAndTheRequestForTheLogReachTheServer) {

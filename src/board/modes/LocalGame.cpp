@@ -56,8 +56,10 @@ void LocalGame::sendGame(std::string_view cmdName, const Request* request) {
     _singlePlayerController.handleCommand(board.table.model.selfPlayerInfo.id, cmdName, request);
 }
 
-// Before its start a new game has nothing to save, and a resumed one keeps its save as it is.
+// Before its start a new game has nothing to save, and a resumed one keeps its save as it is. A decided game is not
+// saved, though its table may not have shown yet.
 std::optional<std::string> LocalGame::leaveWarning() const {
-    const bool isKept = !m_savedGameKey.empty() && (board.table.gameStarted || m_isResumed);
+    const bool isKept =
+        !m_savedGameKey.empty() && (board.table.gameStarted || m_isResumed) && !_singlePlayerController.isDecided();
     return isKept ? Texts::get("The game will be saved!") : "";
 }

@@ -15,7 +15,7 @@ constexpr double REJOIN_DELAY = 1;
 } // namespace
 
 WiFiHostGame::WiFiHostGame(BoardParts& board, Varlo::Client::CommandQueue& commands, std::optional<GameState> saved,
-                           std::function<void()> exit)
+                           std::function<void(bool tellSaved)> exit)
     : GameMode(board, commands), m_saved(std::move(saved)), m_exit(std::move(exit)) {
     ModelLocator& model = board.table.model;
     model.selfPlayerInfo.id = SinglePlayerServer::PLAYER_ID;
@@ -74,21 +74,12 @@ void WiFiHostGame::onGuestLeft(int playerID, const std::string& reason, bool was
                                        [this](int) { onWiFiDisconnect(); });
 }
 
+// Left as any game is, so that a host whose save fails may stay for a guest to come back.
 void WiFiHostGame::onWiFiDisconnect() {
     Utils::trace("[WIFI] GAME DISCONNECTED: isHost: True");
-    leaveGame();
-    commands.clear();
-    const bool wasOver = board.table.gameOver;
-    if (saveGame() == Saving::Saved) {
-        PopupManager::instance().ShowPopup(Texts::get("The game was saved!"), [this](int) {
-            Utils::trace("[WIFI] wifiManager.onDisconnect Calling InitScene");
-            m_exit();
-        });
-        return;
-    }
-    if (wasOver)
-        Utils::trace("[WIFI] wifiManager.onDisconnect after game is over is calling InitScene");
-    m_exit();
+    Utils::trace(board.table.gameOver ? "[WIFI] wifiManager.onDisconnect after game is over is calling InitScene"
+                                      : "[WIFI] wifiManager.onDisconnect Calling InitScene");
+    m_exit(true);
 }
 
 std::optional<std::string> WiFiHostGame::leaveWarning() const {
@@ -102,7 +93,8 @@ void WiFiHostGame::leaveGame() {
     m_wifi.destroy(false);
 }
 
-WiFiGuestGame::WiFiGuestGame(BoardParts& board, Varlo::Client::CommandQueue& commands, std::function<void()> exit)
+WiFiGuestGame::WiFiGuestGame(BoardParts& board, Varlo::Client::CommandQueue& commands,
+                             std::function<void(bool tellSaved)> exit)
     : GameMode(board, commands), m_exit(std::move(exit)) {
     if (m_wifi.guest())
         m_wifi.guest()->onBoardLoaded();
@@ -125,7 +117,7 @@ void WiFiGuestGame::onAbortedByHost() {
     Utils::trace("[WIFI]OnGameAbortedByHost. Calling InitScene");
     commands.clear();
     PopupManager::instance().ShowPopup(Texts::get("The room host has quit. The game is aborted"),
-                                       [this](int) { m_exit(); });
+                                       [this](int) { m_exit(false); });
 }
 
 void WiFiGuestGame::onUnknownCommand(const std::string& name) {

@@ -6,7 +6,7 @@
 class WiFiHostGame final : public GameMode, private Varlo::server::WiFiEvents {
 public:
     WiFiHostGame(BoardParts& board, Varlo::Client::CommandQueue& commands,
-                 std::optional<Varlo::Server::GameState> saved, std::function<void()> exit);
+                 std::optional<Varlo::Server::GameState> saved, std::function<void(bool tellSaved)> exit);
 
     void sendGame(std::string_view cmdName, const Request* request) override;
     std::optional<std::string> leaveWarning() const override;
@@ -29,14 +29,14 @@ private:
 
     Varlo::server::WIFIManager& m_wifi = board.table.model.wifiManager;
     const std::optional<Varlo::Server::GameState> m_saved;
-    const std::function<void()> m_exit;
+    const std::function<void(bool tellSaved)> m_exit;
     std::optional<Varlo::Server::SinglePlayerController> m_engine;
 };
 
 /// A Wi-Fi game that another device runs.
 class WiFiGuestGame final : public GameMode, private Varlo::server::WiFiEvents {
 public:
-    WiFiGuestGame(BoardParts& board, Varlo::Client::CommandQueue& commands, std::function<void()> exit);
+    WiFiGuestGame(BoardParts& board, Varlo::Client::CommandQueue& commands, std::function<void(bool tellSaved)> exit);
 
     void sendGame(std::string_view cmdName, const Request* request) override;
     std::optional<std::string> leaveWarning() const override;
@@ -49,6 +49,6 @@ private:
     void onUnknownCommand(const std::string& name) override;
 
     Varlo::server::WIFIManager& m_wifi = board.table.model.wifiManager;
-    const std::function<void()> m_exit;
+    const std::function<void(bool tellSaved)> m_exit;
     bool m_decided = false;
 };

@@ -4,10 +4,12 @@ Overlay {
     id: handOver
 
     property var player: ({ name: "", pawn: "" })
+    readonly property alias card: card
 
     objectName: "PassToPlayerPanel"
 
     Panel {
+        id: card
         anchors.centerIn: parent
         width: 460
         height: 390

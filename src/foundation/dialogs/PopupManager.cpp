@@ -19,8 +19,21 @@ void PopupManager::ShowPopup(const Ui::Markup& text, Callback callbackMethod) {
 }
 
 void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod, Owner owner) {
+    const bool isAsking = isOpen() && m_owner == Owner::Player;
+    if (owner == Owner::Game && isAsking)
+        return wait({text, buttonTexts, std::move(callbackMethod)});
+    // A notice with an answer to give waits behind the player's question, rather than being lost.
+    if (owner == Owner::Player && isOpen() && !isAsking && !m_buttonTexts.empty()) {
+        m_waiting.push_front({m_text, m_buttonTexts, std::move(m_callback)});
+        m_waiting.resize(std::min(m_waiting.size(), MAX_WAITING));
+    }
+    show(text, buttonTexts, std::move(callbackMethod), owner);
+}
+
+void PopupManager::show(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod, Owner owner) {
     m_owner = owner;
-    m_buttonCount = buttonTexts.size();
+    m_text = text;
+    m_buttonTexts = buttonTexts;
     popupButtonParent.destroyChildren();
     modalMessageObject.hide();
     inputWidget.hide();
@@ -37,6 +50,20 @@ void PopupManager::ShowPopup(const Ui::Markup& text, const Labels& buttonTexts, 
     (buttonTexts.empty() ? popupPanel : popupButtonParent.find(buttonName(0))).focus();
 }
 
+void PopupManager::wait(Waiting waiting) {
+    if (m_waiting.size() == MAX_WAITING)
+        m_waiting.pop_front();
+    m_waiting.push_back(std::move(waiting));
+}
+
+void PopupManager::showWaiting() {
+    if (m_waiting.empty())
+        return;
+    Waiting next = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    show(next.text, next.buttonTexts, std::move(next.callback), Owner::Game);
+}
+
 void PopupManager::ask(const Ui::Markup& text, Callback callbackMethod, Owner owner) {
     ShowPopup(text, {Texts::get("Yes"), Texts::get("No")}, std::move(callbackMethod), owner);
 }
@@ -48,10 +75,11 @@ void PopupManager::refuseGuest() {
 void PopupManager::ShowInputPopup(const Ui::Markup& mainText, const std::string& placeholderPrompt,
                                   const std::string& defaultInputText, const Labels& buttonTexts,
                                   InputCallback callbackMethod) {
-    ShowPopup(mainText, buttonTexts, [this, callbackMethod = std::move(callbackMethod)](int buttonIndex) {
+    const auto withText = [this, callbackMethod = std::move(callbackMethod)](int buttonIndex) {
         if (callbackMethod)
             callbackMethod(inputWidget.text(), buttonIndex);
-    });
+    };
+    ShowPopup(mainText, buttonTexts, withText, Owner::Player);
     inputWidget.set("placeholderText", placeholderPrompt);
     inputWidget.setText(defaultInputText);
     inputWidget.show();
@@ -59,10 +87,16 @@ void PopupManager::ShowInputPopup(const Ui::Markup& mainText, const std::string&
 }
 
 void PopupManager::HidePopup() {
+    close();
+    showWaiting();
+}
+
+void PopupManager::close() {
     popupButtonParent.destroyChildren();
     popupPanel.hide();
     popupPanel.set("focus", false);
     m_callback = nullptr;
+    m_buttonTexts.clear();
 }
 
 void PopupManager::HideGamePopup() {
@@ -75,7 +109,7 @@ bool PopupManager::isOpen() const {
 }
 
 bool PopupManager::answerBack() {
-    if (!isOpen() || m_buttonCount != 1 || inputWidget.isShown())
+    if (!isOpen() || m_buttonTexts.size() != 1 || inputWidget.isShown())
         return false;
     ButtonPressed(0);
     return true;
@@ -84,20 +118,22 @@ bool PopupManager::answerBack() {
 void PopupManager::ButtonPressed(int buttonIndex) {
     // Taken first: the callback may open the next dialog.
     const Callback callback = std::move(m_callback);
-    HidePopup();
+    close();
     if (callback)
         callback(buttonIndex);
+    if (!isOpen())
+        showWaiting();
 }
 
 void PopupManager::ShowModalMessage(const std::string& text) {
-    HidePopup();
+    HideGamePopup();
     modalMessageObject.find("Text").setText(text);
     modalMessageObject.show();
 }
 
 void PopupManager::hideModalPopup() {
     modalMessageObject.hide();
-    HidePopup();
+    HideGamePopup();
 }
 
 Ui::Node PopupManager::ShowModalPanel(const std::string& name) {

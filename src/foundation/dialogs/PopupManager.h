@@ -3,8 +3,12 @@
 #include "foundation/dialogs/TevrakSingleton.h"
 #include "platform/ui/Markup.h"
 
-/// The one dialog of a scene. A new dialog replaces the open one, whose callback is forgotten. Texts come translated
-/// and are shown literally, unless the caller builds Markup. Buttons count from 0 in the order of their labels.
+#include <deque>
+
+/// The one dialog of a scene. A new dialog replaces the open one, whose callback is forgotten; but the game's own
+/// dialogs wait behind a question that the player asked, and come one after another once it is answered. Texts come
+/// translated and are shown literally, unless the caller builds Markup. Buttons count from 0 in the order of their
+/// labels.
 class PopupManager final : public TevrakSingleton<PopupManager> {
 public:
     static constexpr const char* TYPE_NAME = "PopupManager";
@@ -24,6 +28,7 @@ public:
     void ask(const Ui::Markup& text, Callback callbackMethod, Owner owner = Owner::Game);
     /// Tells a guest that this is for registered players.
     void refuseGuest();
+    /// The player's own.
     void ShowInputPopup(const Ui::Markup& mainText, const std::string& placeholderPrompt,
                         const std::string& defaultInputText, const Labels& buttonTexts, InputCallback callbackMethod);
     void HidePopup();
@@ -33,12 +38,26 @@ public:
     /// The back key: it presses the only button of a notice. False, with nothing done, for any other dialog.
     bool answerBack();
 
+    /// Under the player's question, if one is open; in place of any other dialog.
     void ShowModalMessage(const std::string& text);
+    /// Closes the modal message and any dialog of the game's.
     void hideModalPopup();
     /// Fills the screen with a new instance of the template, in place of the last one.
     Ui::Node ShowModalPanel(const std::string& name);
 
 private:
+    struct Waiting {
+        Ui::Markup text;
+        Labels buttonTexts;
+        Callback callback;
+    };
+    // The game may say a great deal while the player thinks; the oldest is dropped first.
+    static constexpr std::size_t MAX_WAITING = 8;
+
+    void show(const Ui::Markup& text, const Labels& buttonTexts, Callback callbackMethod, Owner owner);
+    void wait(Waiting waiting);
+    void showWaiting();
+    void close();
     void ButtonPressed(int buttonIndex);
 
     Ui::Node popupPanel = find("PopupPanel");
@@ -49,6 +68,8 @@ private:
     Ui::Node modalPanelHolder = find("ModalPanelHolder");
 
     Callback m_callback;
+    Ui::Markup m_text;
+    Labels m_buttonTexts;
     Owner m_owner = Owner::Game;
-    std::size_t m_buttonCount = 0;
+    std::deque<Waiting> m_waiting;
 };

@@ -2,6 +2,10 @@ import QtQuick
 
 Item {
     readonly property bool open: popupPanel.visible
+    // A panel of the scene's that must stay readable, in a layer that fills the screen: a dialog opened with it stands
+    // to its right and leaves it usable.
+    property Item keepClear: null
+    readonly property bool isBeside: keepClear !== null && keepClear.visible
 
     objectName: "PopupManager"
     anchors.fill: parent
@@ -31,6 +35,7 @@ Item {
     Overlay {
         id: popupPanel
         objectName: "PopupPanel"
+        dims: !isBeside
 
         // Who asks, where a screen has a character for it.
         Item {
@@ -40,8 +45,14 @@ Item {
         }
         Panel {
             id: dialog
-            anchors.centerIn: parent
-            width: Math.max(660, buttons.width + 2 * padding)
+
+            readonly property real besideX: keepClear ? keepClear.x + keepClear.width + Theme.margin : 0
+
+            objectName: "Box"
+            anchors.verticalCenter: parent.verticalCenter
+            x: isBeside ? besideX : (parent.width - width) / 2
+            width: isBeside ? Math.max(buttons.width + 2 * padding, parent.width - besideX - Theme.margin)
+                            : Math.max(660, buttons.width + 2 * padding)
             height: column.height + 2 * padding
             padding: 34
 

@@ -11,6 +11,7 @@ FocusScope {
     // Where content that must clear the title begins.
     readonly property int contentTop: 96
     readonly property alias dialogOpen: popups.open
+    property alias dialogKeepsClearOf: popups.keepClear
 
     anchors.fill: parent
     focus: true

@@ -24,9 +24,16 @@ void processJoin(int roomID) {
     MenuMailbox::loginToRoomID = roomID;
     if (scene == "LoggedLobbyScene" || scene == "OnlineScene")
         return;
+    // A player who stays in a game declines the invitation.
+    MenuMailbox::loginToRoomID = 0;
+    const auto follow = [roomID, next = BEHIND_THE_LOBBY.contains(scene) ? "LoggedLobbyScene" : "OnlineScene"] {
+        MenuMailbox::loginToRoomID = roomID;
+        Scenes::Load(next);
+    };
     if (Varlo::Client::VarloBehaviour* controller = ModelLocator::getInstance().currentMonoScene)
-        controller->leaveForInvitation();
-    Scenes::Load(BEHIND_THE_LOBBY.contains(scene) ? "LoggedLobbyScene" : "OnlineScene");
+        controller->leaveForInvitation(follow);
+    else
+        follow();
 }
 
 } // namespace

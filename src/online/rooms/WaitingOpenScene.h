@@ -10,7 +10,10 @@ class WaitingOpenScene final : public RoomScene {
 public:
     explicit WaitingOpenScene(Ui::Node scene);
 
-    void leaveForInvitation() override { unjoin(); }
+    void leaveForInvitation(std::function<void()> follow) override {
+        unjoin();
+        follow();
+    }
 
 private:
     void handleCommand(const Packet& packet) override;
