@@ -214,3 +214,35 @@ const Story panels("board-panels", [](Studio& game) { shootPanels(game, true); }
 const Story flatPanels("board-panels-flat", [](Studio& game) { shootPanels(game, false); });
 
 } // namespace
+
+namespace {
+
+void awaitOrFail(Studio& game, const Support::Game::Condition& condition) {
+    if (!game.waitUntil(condition))
+        throw std::runtime_error("the board never came to the picture");
+}
+
+// A refused offer is told to the offerer while the device goes back to them: beside the hand-over, not over it.
+const Story handOver("board-hand-over", [](Studio& game) {
+    game.begin();
+    game.open("QuorbelScene", {{"isSinglePlayer", "true"}, {"numPlayers", "2"}, {"startMoney", "1500"}});
+    const auto ok = [&] { return Support::Game::canUse(game.find("PassToPlayerPanel/OKButton")); };
+    awaitOrFail(game, ok);
+    game.shoot("hand-over");
+    game.click("PassToPlayerPanel/OKButton");
+    awaitOrFail(game, [&] { return Support::Game::canUse(game.find("RollButtonImage")); });
+    BoardParts& board = game.controller<QuorbelScene>().parts();
+    const int offerer = board.table.me().playerID;
+    const auto offered =
+        std::ranges::find_if(board.table.players, [&](const auto& seat) { return seat->playerID != offerer; });
+    board.sendGame(TradeOfferRequestCmd((*offered)->playerID, 100, 0, {}, {}));
+    awaitOrFail(game, ok);
+    game.click("PassToPlayerPanel/OKButton");
+    awaitOrFail(game, [&] { return Support::Game::canUse(game.find("TradePanel/RejectButton")); });
+    game.shoot("hand-over-offer");
+    game.click("TradePanel/RejectButton");
+    awaitOrFail(game, [&] { return ok() && !game.dialogText().empty(); });
+    game.shoot("hand-over-denied");
+});
+
+} // namespace
