@@ -151,7 +151,7 @@ GameScreen {
             height: 150
 
             Label { width: parent.width; height: 50; display: true; size: Theme.large; horizontalAlignment: Text.AlignHCenter; text: qsTr("Setting the table") }
-            Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 56 }
+            Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 56; stepped: true }
         }
         Item { id: middleMark; x: view.ring.x + view.ring.width / 2; y: view.ring.y + view.ring.height / 2 }
     }

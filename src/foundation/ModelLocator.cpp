@@ -8,7 +8,6 @@
 #include "foundation/core/ImageTool.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
-#include "foundation/dialogs/PopupManager.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/DeviceServices.h"
 #include "platform/ui/Stage.h"
@@ -125,11 +124,8 @@ bool ModelLocator::acceptBalance(int forAccountID, const std::string& replyText)
     return balance.has_value();
 }
 
-void ModelLocator::onUnknownWiFiCommand(bool isHost, const std::string& name) {
-    if (isHost)
-        PopupManager::instance().ShowPopup("Request cmd does not exist: " + name);
-    else
-        reportProblem("[ERROR] BLUETOOTH DO NOT CONTAIN " + name);
+void ModelLocator::onUnknownWiFiCommand(const std::string& name) {
+    reportProblem("[ERROR] BLUETOOTH DO NOT CONTAIN " + name);
 }
 
 void ModelLocator::reportProblem(const std::string& msg) {

@@ -123,8 +123,8 @@ public:
     bool acceptBalance(int forAccountID, const std::string& replyText);
     /// Sends the text with the tail of the trace log to the web service. Any thread; only the main thread sends.
     void reportProblem(const std::string& msg);
-    /// A Wi-Fi peer sent a name that this version does not know: a host shows it, a guest reports it.
-    void onUnknownWiFiCommand(bool isHost, const std::string& name);
+    /// The host of a Wi-Fi guest sent a name that this version does not know.
+    void onUnknownWiFiCommand(const std::string& name);
 
     static void showBanner(bool showInLeft);
     static void clearBanner();

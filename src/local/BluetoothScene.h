@@ -23,7 +23,7 @@ private:
     void onStart(const std::string& gameType) override { followHost(gameType, false); }
     void onContinue(const std::string& gameType) override { followHost(gameType, true); }
     void onAbortedByHost() override;
-    void onUnknownCommand(const std::string& name) override { model.onUnknownWiFiCommand(isHost, name); }
+    void onUnknownCommand(const std::string& name) override { model.onUnknownWiFiCommand(name); }
 
     void takeRole(bool hosts);
     void onJoinClick();

@@ -24,11 +24,12 @@ SetupScreen {
         visible: lobby.role === "host"
 
         Label { x: 16; y: 6; width: parent.width - 32; height: 40; display: true; text: qsTr("Players") }
-        Column { id: guests; objectName: "ScrollHolderImagePlayers"; x: 12; y: 50; width: parent.width - 24; spacing: 6 }
+        // More may join than a table seats; the start tells them so.
+        ScrollList { id: guests; holderName: "ScrollHolderImagePlayers"; x: 12; y: 50; width: parent.width - 8; height: parent.height - 56; spacing: 4 }
         Paragraph {
             anchors.centerIn: parent
             width: parent.width - 60
-            visible: guests.children.length === 0
+            visible: guests.holderItem.children.length === 0
             horizontalAlignment: Text.AlignHCenter
             color: Theme.inkSoft
             text: qsTr("Waiting for players on this network to join")

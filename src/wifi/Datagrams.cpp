@@ -1,6 +1,7 @@
 #include "wifi/Datagrams.h"
 
 #include "foundation/core/Utils.h"
+#include "platform/core/Utf8.h"
 #include "protocol/Packet.h"
 #include "protocol/WrapSerializer.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr std::string_view Delimiter = "|||";
 constexpr int WIFI_ROOM = 1;
 constexpr std::size_t REMEMBERED_IDS = 4096;
+constexpr std::size_t LONGEST_NAME = 40;
 
 bool hasNoFields(std::string_view request) {
     return request == "roll_dices_request" || request == "buy_land" || request == "immune_request";
@@ -28,6 +30,10 @@ std::string joinFields(std::initializer_list<std::string_view> fields) {
     for (const std::string_view field : fields)
         text.append(Delimiter).append(field);
     return text.substr(Delimiter.size());
+}
+
+std::string shortened(std::string_view text) {
+    return Platform::Utf8::left(text, LONGEST_NAME);
 }
 
 std::string envelopeDatagram(std::string_view name, const std::string& id, const Payload* message) {

@@ -13,8 +13,9 @@ namespace {
 constexpr int FIRST_CLIENT_PORT = 3001;
 constexpr int LAST_CLIENT_PORT = 3309;
 constexpr int CLIENT_PORT_ATTEMPTS = 10;
-// A flood must not hold up the frame. The socket's own buffer bounds what waits.
+// A flood must not hold up the frame, nor fill memory. What waits beyond this the socket's own buffer bounds, in bytes.
 constexpr std::size_t DATAGRAMS_PER_FRAME = 256;
+constexpr std::size_t BYTES_PER_FRAME = 512 * 1024;
 
 std::unique_ptr<Platform::UdpSocket> open(int port) try {
     return localNetwork().open(port);
@@ -61,11 +62,15 @@ void UDPComponent::EmitToClient(std::string_view bytes, const Platform::Endpoint
 
 std::vector<UDPEvent> UDPComponent::drain(const Platform::UdpSocket* socket) {
     std::vector<UDPEvent> events;
-    while (socket && events.size() < DATAGRAMS_PER_FRAME) {
+    std::size_t bytes = 0;
+    for (std::size_t count = 0; socket && count < DATAGRAMS_PER_FRAME && bytes < BYTES_PER_FRAME; ++count) {
         const auto datagram = socket->receive();
         if (!datagram)
             break;
-        events.emplace_back(*datagram);
+        bytes += datagram->bytes.size();
+        // An empty one names nothing that could take it.
+        if (!datagram->bytes.empty())
+            events.emplace_back(*datagram);
     }
     return events;
 }

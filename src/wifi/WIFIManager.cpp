@@ -50,7 +50,7 @@ void WIFIManager::update(WiFiEvents& events) {
     if (host())
         host()->update();
     if (guest())
-        guest()->update();
+        guest()->update(events);
 }
 
 void WIFIManager::PingPong(WiFiEvents& events) {

@@ -10,6 +10,9 @@ namespace Varlo::server {
 inline constexpr int WIFI_VERSION = 2;
 /// Robots and the host included.
 inline constexpr int MAX_WIFI_PLAYERS = 4;
+/// The lobby takes in more guests than a table seats, so that the host sees everyone who joined and the start can say
+/// why it refuses; but no more than this, so that a flood of joins fills nothing.
+inline constexpr std::size_t MOST_WIFI_GUESTS = 8;
 
 /// A guest, as its host knows it.
 struct BTDevice {
@@ -29,7 +32,7 @@ public:
     enum class Problem { NoNetwork, AnotherHost, SocketFailed };
 
     virtual void onProblem(Problem) {}
-    /// A peer of this session sent a name that this version does not know.
+    /// To a guest: its host sent a name that this version does not know. Once a name in a session.
     virtual void onUnknownCommand(const std::string& /*name*/) {}
 
     // To the host's lobby.
@@ -49,6 +52,8 @@ public:
 
     // To a guest's board.
     virtual void onGameCommand(const std::string& /*name*/, FireSocket::Packets::MessagePtr) {}
+    /// The board has loaded, and the host has said nothing since for too long. Once a session.
+    virtual void onHostSilent() {}
 
     /// To either screen of a guest. The session has ended.
     virtual void onAbortedByHost() {}

@@ -13,9 +13,16 @@ constexpr Platform::Milliseconds REQUEST_REPEAT(600);
 constexpr Platform::Milliseconds ACK_REPEAT(10);
 // A second copy only insures against a lost datagram; a host that floods us goes without.
 constexpr std::size_t MOST_SECOND_COPIES = 1000;
+constexpr std::size_t MOST_SECOND_COPY_BYTES = 256 * 1024;
+// Anyone on the network can send in the host's name, so it must not choose how much we report.
+constexpr std::size_t MOST_REPORTED_NAMES = 5;
+// The host says nothing while other guests' boards load, which takes seconds; one that says nothing for this long
+// has gone.
+constexpr std::chrono::seconds HOST_SILENCE(30);
 } // namespace
 
 void WiFiGuest::handle(const UDPEvent& event, WiFiEvents& events) {
+    m_lastHeard = Platform::clock().now();
     if (event.name() == BluetoothGameStarting::name || event.name() == BluetoothGameContinuing::name)
         onCalledToBoard(*Envelope(event).decode(Commands::OpRequestCodeToPacketType), events);
     else if (event.name() == "leave")
@@ -24,9 +31,14 @@ void WiFiGuest::handle(const UDPEvent& event, WiFiEvents& events) {
         Utils::trace("[WIFI] ERROR, ACK cmd sent to client, not to server");
     // A command that comes before the board can take it goes unacknowledged, so the host sends it again.
     else if (!Commands::OpCodeToPacketType.find(event.name()))
-        events.onUnknownCommand(event.name());
+        reportOnce(shortened(event.name()), events);
     else if (m_stage >= Stage::Ready)
         onCommand(Envelope(event), events);
+}
+
+void WiFiGuest::reportOnce(const std::string& name, WiFiEvents& events) {
+    if (m_reportedNames.size() < MOST_REPORTED_NAMES && m_reportedNames.insert(name).second)
+        events.onUnknownCommand(name);
 }
 
 void WiFiGuest::onCalledToBoard(const Payload& call, WiFiEvents& events) {
@@ -66,6 +78,7 @@ void WiFiGuest::joinGame(int playerID, const std::string& nick, const std::strin
 }
 
 void WiFiGuest::onBoardLoaded() {
+    m_lastHeard = Platform::clock().now();
     if (std::exchange(m_stage, Stage::Ready) == Stage::Starting)
         sendReady();
 }
@@ -87,13 +100,23 @@ void WiFiGuest::sendToServer(std::string_view cmdName, const Payload* request) {
 
 void WiFiGuest::emitTwice(const std::string& text, Platform::Milliseconds pause) {
     m_transport.EmitToServer(text);
-    if (emitQueue.size() < MOST_SECOND_COPIES)
-        emitQueue.emplace(Platform::clock().now() + pause, text);
+    if (emitQueue.size() >= MOST_SECOND_COPIES || m_emitQueueBytes + text.size() > MOST_SECOND_COPY_BYTES)
+        return;
+    m_emitQueueBytes += text.size();
+    emitQueue.emplace(Platform::clock().now() + pause, text);
 }
 
-void WiFiGuest::update() {
-    while (!emitQueue.empty() && emitQueue.begin()->first <= Platform::clock().now())
-        m_transport.EmitToServer(emitQueue.extract(emitQueue.begin()).mapped());
+void WiFiGuest::update(WiFiEvents& events) {
+    // Until the first command, which the host sends once every board is ready.
+    if (m_stage == Stage::Ready && Platform::clock().now() >= m_lastHeard + HOST_SILENCE) {
+        m_stage = Stage::GaveUp;
+        events.onHostSilent();
+    }
+    while (!emitQueue.empty() && emitQueue.begin()->first <= Platform::clock().now()) {
+        const std::string text = emitQueue.extract(emitQueue.begin()).mapped();
+        m_emitQueueBytes -= text.size();
+        m_transport.EmitToServer(text);
+    }
 }
 
 } // namespace Varlo::server

@@ -5,6 +5,7 @@
 #include "wifi/WiFiEvents.h"
 
 #include <map>
+#include <set>
 
 namespace Varlo::server {
 
@@ -18,7 +19,7 @@ public:
 
     /// Only what the host sent.
     void handle(const UDPCore::UDPEvent& event, WiFiEvents& events);
-    void update();
+    void update(WiFiEvents& events);
 
     /// Nothing confirms it: the host is next heard from when its game starts, or goes on.
     void joinGame(int playerID, const std::string& nick, const std::string& pawnID, const std::string& diceID);
@@ -28,8 +29,10 @@ public:
     void sendToServer(std::string_view cmdName, const FireSocket::Packets::Payload* request);
 
 private:
-    enum class Stage { Found, Joined, Starting, Continuing, Ready, Playing };
+    enum class Stage { GaveUp, Found, Joined, Starting, Continuing, Ready, Playing };
 
+    /// Once a name, and only a few names, in a session.
+    void reportOnce(const std::string& name, WiFiEvents& events);
     void onCalledToBoard(const FireSocket::Packets::Payload& call, WiFiEvents& events);
     void onCommand(const UDPCore::Envelope& envelope, WiFiEvents& events);
     void sendReady();
@@ -38,11 +41,14 @@ private:
     const UDPCore::UDPComponent& m_transport;
     const Platform::Endpoint m_host;
     Stage m_stage = Stage::Found;
+    Platform::Milliseconds m_lastHeard{};
     int m_playerID = 0;
     int WIFI_SERVER_VERSION = WIFI_VERSION;
     UDPCore::RecentIDs m_appliedCommands;
+    std::set<std::string> m_reportedNames;
     /// Second copies, by when they are due.
     std::multimap<Platform::Milliseconds, std::string> emitQueue;
+    std::size_t m_emitQueueBytes = 0;
 };
 
 } // namespace Varlo::server

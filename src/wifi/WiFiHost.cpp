@@ -16,7 +16,6 @@ namespace Varlo::server {
 namespace {
 
 constexpr std::chrono::seconds ANNOUNCEMENT_INTERVAL(1);
-constexpr std::size_t LONGEST_NAME = 40;
 
 // Robots have negative ids, and 0 is the bank's.
 bool isGuestID(int playerID) {
@@ -30,10 +29,6 @@ bool isMeantForGuests(std::string_view name) {
 bool isOverlongChat(const Payload& request) {
     const auto* chat = request.as<ChatRoomRequestCmd>();
     return chat && Platform::Utf8::length(chat->message) > Config::CHAT_MESSAGE_MAX;
-}
-
-std::string shortened(std::string_view text) {
-    return Platform::Utf8::left(text, LONGEST_NAME);
 }
 
 } // namespace
@@ -56,7 +51,8 @@ void WiFiHost::handle(const UDPEvent& event, WiFiEvents& events) {
     } else if (Commands::OpRequestCodeToPacketType.find(event.name())) {
         processData(event, events);
     } else {
-        events.onUnknownCommand(event.name());
+        // A guest of a newer version may know more; nothing here can take it, and the player can do nothing about it.
+        Utils::trace("[WIFI] Dropped " + shortened(event.name()) + " from " + event.anyIP.text());
     }
 }
 
@@ -88,7 +84,7 @@ void WiFiHost::admit(const JoinBluetoothGame& join, const Platform::Endpoint& se
         return restoreGame(*known, sender, events);
 
     const bool isNew =
-        !known && isGuestID(join.playerID) && !guestAt(sender) && std::ssize(clientDevices) + 1 < MAX_WIFI_PLAYERS;
+        !known && isGuestID(join.playerID) && !guestAt(sender) && clientDevices.size() < MOST_WIFI_GUESTS;
     if (m_stage != Stage::Lobby || !(returns || isNew))
         return Utils::trace("[WIFI] Refused the join of " + sender.text());
     {

@@ -1,7 +1,9 @@
 #include "BridgedNetwork.h"
+#include "foundation/core/Config.h"
 #include "foundation/core/Utils.h"
 #include "support/fixture/FailingDisk.h"
 #include "support/fixture/GameTest.h"
+#include "support/net/WebServer.h"
 #include "support/player/ScriptedPlayer.h"
 
 #include <atomic>
@@ -43,6 +45,23 @@ void join(Game& game, int playerID) {
     require(game.waitUntil([&] { return Game::canUse(game.find("JoinButton")); }), "no host was found");
     game.click("JoinButton");
     awaitBoard(game);
+}
+
+/// Lets the socket answer the guest's search as a host would, and joins it. The guest's address.
+Platform::Endpoint joinFakeHost(Game& game, const Platform::UdpSocket& fakeHost) {
+    game.open("InitScene");
+    enterLobby(game, "Ada", false);
+    std::optional<Platform::Datagram> ping;
+    require(game.waitUntil([&] { return (ping = fakeHost.receive()) && ping->bytes == "PING|||ping!"; }), "no search");
+    fakeHost.send("PONG|||pong!", ping->sender);
+    require(game.waitUntil([&] { return Game::canUse(game.find("JoinButton")); }), "the host was not found");
+    game.click("JoinButton");
+    return ping->sender;
+}
+
+void callToBoard(const Platform::UdpSocket& fakeHost, const Platform::Endpoint& guest) {
+    const FireSocket::Packets::BluetoothGameStarting starting("regular", 2);
+    fakeHost.send(UDPCore::envelopeDatagram(starting.name, "1", &starting) + '\0', guest);
 }
 
 void playRolls(Game& game, int rolls) {
@@ -338,15 +357,9 @@ TEST_F(WiFiLobby, AGuestFollowsItsHostOnlyToABoardItHasWhateverItsNameFieldSaysN
     using namespace FireSocket::Packets;
     const auto fakeHost = network.open(3311);
     const auto callToBoard = [&](const FireSocket::Packets::Message& call, const char* name) {
-        open("InitScene");
-        enterLobby(*this, "Ada", false);
-        std::optional<Platform::Datagram> ping;
-        require(waitUntil([&] { return (ping = fakeHost->receive()) && ping->bytes == "PING|||ping!"; }), "no search");
-        fakeHost->send("PONG|||pong!", ping->sender);
-        require(waitUntil([&] { return canUse(find("JoinButton")); }), "the host was not found");
-        click("JoinButton");
+        const Platform::Endpoint guest = joinFakeHost(*this, *fakeHost);
         type(find("NameInputField"), "");
-        fakeHost->send(UDPCore::envelopeDatagram(name, "1", &call) + '\0', ping->sender);
+        fakeHost->send(UDPCore::envelopeDatagram(name, "1", &call) + '\0', guest);
         wait(1);
     };
     for (const bool isContinue : {false, true}) {
@@ -368,6 +381,106 @@ TEST_F(WiFiLobby, AGuestFollowsItsHostOnlyToABoardItHasWhateverItsNameFieldSaysN
             EXPECT_EQ(scene().name(), "InitScene");
         }
     }
+}
+
+// Anyone on the network may send in the host's name.
+TEST_F(WiFiLobby, AGuestReportsAFewNamesUnknownHereOnceEachInASessionWhateverFloodsIt) {
+    Support::WebServer web;
+    Config::WEB_URL = web.url();
+    const auto fakeHost = network.open(3311);
+    const Platform::Endpoint guest = joinFakeHost(*this, *fakeHost);
+    const auto flood = [&] {
+        for (int sent = 0; sent < 600; ++sent) {
+            fakeHost->send("no_such_cmd_" + std::to_string(sent % 30) + "|||7|||{}", guest);
+            if (sent % 100 == 0)
+                frame();
+        }
+        wait(1);
+    };
+    flood();
+    callToBoard(*fakeHost, guest);
+    awaitBoard(*this);
+    flood();
+    finishWebRequests();
+    std::set<std::string> reported;
+    for (const Support::WebServer::Request& report : web.requests(Config::SUGGEST_URL))
+        reported.insert(Utils::split(report.field("msg"), "\n").at(0));
+    EXPECT_EQ(web.requests(Config::SUGGEST_URL).size(), 5u);
+    EXPECT_THAT(reported, AllOf(SizeIs(5), Each(StartsWith("[VARLO PLEXA PROBLEM][ERROR] BLUETOOTH DO NOT CONTAIN "
+                                                           "no_such_cmd_"))));
+}
+
+TEST_F(WiFiLobby, AHostDropsWhatAGuestSendsThatNothingHereTakes) {
+    using namespace FireSocket::Packets;
+    const Platform::Endpoint host{network.own, 3311};
+    const auto bo = network.open(0);
+    const auto sendNonsense = [&] {
+        for (const std::string& bytes : {std::string(), std::string("teleport_request|||1|||{}")})
+            bo->send(bytes, host);
+        wait(1);
+    };
+    open("InitScene");
+    enterLobby(*this, "Host", true);
+    wait(2);
+    const JoinBluetoothGame join("Bo", 500, "", "", 2);
+    bo->send(UDPCore::envelopeDatagram(join.name, "1", &join), host);
+    require(waitUntil([&] { return find("ScrollHolderImagePlayers").children().size() == 1; }), "no guest");
+    sendNonsense();
+    EXPECT_EQ(dialogText(), "");
+    click("StartButton");
+    awaitBoard(*this);
+    const BluetoothGameReady ready;
+    bo->send(UDPCore::envelopeDatagram(ready.name, "2", &ready), host);
+    require(waitUntil([&] { return !find("LoadingCanvas").isShown(); }), "the game did not begin");
+    sendNonsense();
+    EXPECT_EQ(dialogText(), "");
+}
+
+TEST_F(WiFiLobby, TheHostSeesEveryGuestWhoJoinedAndStartsOnlyWhenEachHasASeat) {
+    using namespace FireSocket::Packets;
+    const Platform::Endpoint host{network.own, 3311};
+    std::vector<std::unique_ptr<Platform::UdpSocket>> guests;
+    open("InitScene");
+    enterLobby(*this, "Host", true);
+    wait(2);
+    for (const int playerID : {500, 600, 700, 800}) {
+        const JoinBluetoothGame join("Guest " + std::to_string(playerID), playerID, "", "", 2);
+        guests.emplace_back(network.open(0))->send(UDPCore::envelopeDatagram(join.name, "1", &join), host);
+    }
+    require(waitUntil([&] { return find("ScrollHolderImagePlayers").children().size() == 4; }), "not all joined");
+    const Ui::Rect panel = find("PlayersPanel").screenRect();
+    for (const int playerID : {500, 600, 700, 800}) {
+        const Ui::Node row = find("player_" + std::to_string(playerID));
+        const Ui::Rect place = row.screenRect();
+        EXPECT_EQ(row.find("NicknameText").text(), "Guest " + std::to_string(playerID));
+        EXPECT_TRUE(panel.contains({place.x, place.y}) && panel.contains({place.x, place.y + place.height - 1}))
+            << playerID;
+    }
+    click("StartButton");
+    EXPECT_EQ(dialogText(), "The game needs between 2 and 4 players to play");
+    answer(0);
+    guests.back()->send("leave|||quit", host);
+    require(waitUntil([&] { return find("ScrollHolderImagePlayers").children().size() == 3; }), "nobody left");
+    click("StartButton");
+    awaitBoard(*this);
+}
+
+TEST_F(WiFiLobby, AGuestWhoseHostNeverSetsTheTableGoesBackToTheWiFiScreen) {
+    const auto fakeHost = network.open(3311);
+    const Platform::Endpoint guest = joinFakeHost(*this, *fakeHost);
+    callToBoard(*fakeHost, guest);
+    awaitBoard(*this);
+    wait(25);
+    EXPECT_TRUE(find("LoadingCanvas").isShown());
+    EXPECT_EQ(dialogText(), "");
+    wait(10);
+    EXPECT_EQ(dialogText(), "The host does not answer");
+    std::vector<std::string> heard;
+    while (const auto datagram = fakeHost->receive())
+        heard.push_back(datagram->bytes);
+    EXPECT_THAT(heard, Contains("leave|||quit"));
+    answer(0);
+    EXPECT_TRUE(waitUntil([&] { return scene().name() == "BluetoothScene"; }));
 }
 
 } // namespace

@@ -34,6 +34,7 @@ struct Device : WiFiEvents {
     void onGameCommand(const std::string& name, MessagePtr) override { heard.push_back(name); }
     void onAbortedByHost() override { heard.emplace_back("aborted"); }
     void onUnknownCommand(const std::string& name) override { heard.push_back("unknown " + name); }
+    void onHostSilent() override { heard.emplace_back("silent"); }
 
     std::vector<std::string> take() { return std::exchange(heard, {}); }
 
@@ -117,7 +118,7 @@ TEST_F(Session, AWouldBeHostIsToldWhatStopsIt) {
     EXPECT_THAT(guest.take(), ElementsAre("aborted"));
 }
 
-TEST_F(Session, TheLobbyAdmitsThreeGuestsWithIdsOfTheirOwn) {
+TEST_F(Session, TheLobbyAdmitsGuestsWithIdsOfTheirOwnUpToABound) {
     openLobby();
     for (const int id : {0, 9, -1})
         join(stranger, id);
@@ -128,22 +129,31 @@ TEST_F(Session, TheLobbyAdmitsThreeGuestsWithIdsOfTheirOwn) {
     // Whole, though near the largest datagram there is.
     join(stranger, 2, 2, std::string(60'000, 'x'));
     join(third, 3, 2, "Ti|||na");
+    // One more than a table seats: the host sees it, and its start says why it refuses.
     join(fourth, 4);
-    EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
+    EXPECT_THAT(roster(), ElementsAre(11111, 2, 3, 4));
     EXPECT_EQ(host.wifi.host()->guests().at(1).name, std::string(40, 'x'));
     EXPECT_EQ(host.wifi.host()->guests().at(2).name, "Ti|||na");
     const UdpSocket moved({network.own, 0});
     join(moved, 2);
-    EXPECT_THAT(roster(), ElementsAre(11111, 2, 3));
+    EXPECT_THAT(roster(), ElementsAre(11111, 2, 3, 4));
     host.wifi.host()->sendTo(2, Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
     run(100ms);
     EXPECT_THAT(drain(stranger), IsEmpty());
     EXPECT_THAT(drain(moved), ElementsAre(StartsWith(Commands::WHEEL_PLEASE)));
     guest.wifi.destroy(false);
     run(100ms);
+    EXPECT_THAT(roster(), ElementsAre(2, 3, 4));
+
+    // A flood of joins fills the lobby no further.
+    std::vector<std::unique_ptr<UdpSocket>> crowd;
+    for (int id = 10; id < 40; ++id)
+        join(*crowd.emplace_back(std::make_unique<UdpSocket>(Platform::Endpoint{network.own, 0})), id);
+    EXPECT_THAT(roster(), AllOf(SizeIs(MOST_WIFI_GUESTS), ElementsAre(2, 3, 4, 10, 11, 12, 13, 14)));
     host.wifi.host()->closeLobby();
-    join(fourth, 4);
-    EXPECT_THAT(roster(), ElementsAre(2, 3));
+    fourth.send("leave|||quit", hostAddress);
+    join(*crowd.back(), 99);
+    EXPECT_THAT(roster(), ElementsAre(2, 3, 10, 11, 12, 13, 14));
 }
 
 TEST_F(Session, TheStartIsRepeatedToTheSilentAndGoesAheadWithoutAQuitter) {
@@ -277,16 +287,49 @@ TEST_F(Session, AGuestAppliesACommandOnceHoweverOftenItComes) {
     EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE, Commands::WHEEL_PLEASE));
 }
 
-TEST_F(Session, ANameUnknownHereIsToldOnlyWhenAPeerOfTheSessionSendsIt) {
+// Datagrams are not authenticated: whoever sends in the host's name must not choose how often a guest reports. A host's
+// player can do nothing about what a guest of a newer version sends.
+TEST_F(Session, AGuestTellsOfAFewNamesUnknownHereOnceEachAndAHostOfNone) {
     startGame();
-    const std::string unknown = UDPCore::envelopeDatagram("teleport_request", "5", nullptr);
-    stranger.send(unknown, hostAddress);
-    // A request goes out twice, and its name is looked at before its id.
     guest.wifi.guest()->sendToServer("teleport_request", nullptr);
     run(2s);
-    EXPECT_THAT(host.take(), ElementsAre("unknown teleport_request", "unknown teleport_request"));
-    guest.wifi.guest()->handle(UDPCore::UDPEvent({unknown + '\0', hostAddress}), guest);
-    EXPECT_THAT(guest.take(), ElementsAre("unknown teleport_request"));
+    EXPECT_THAT(host.take(), IsEmpty());
+
+    const auto fromHost = [&](const std::string& name) {
+        const std::string bytes = UDPCore::envelopeDatagram(name, "5", nullptr) + '\0';
+        guest.wifi.guest()->handle(UDPCore::UDPEvent({bytes, hostAddress}), guest);
+    };
+    for (int sent = 0; sent < 1000; ++sent)
+        fromHost(sent % 2 ? "teleport" : std::string(60'000, 'x'));
+    for (int name = 0; name < 20; ++name)
+        fromHost("teleport" + std::to_string(name));
+    EXPECT_THAT(guest.take(), ElementsAre("unknown " + std::string(40, 'x'), "unknown teleport", "unknown teleport0",
+                                          "unknown teleport1", "unknown teleport2"));
+}
+
+// A host says nothing to a guest whose board is ready while it waits for the others; it sends the roster once they are.
+TEST_F(Session, AGuestGivesUpOnAHostThatSaysNothingUntilTheGameBegins) {
+    startGame();
+    host.wifi.host()->sendToParticipants(Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    run(2min);
+    EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
+    host.wifi.destroy(false);
+    run(1s);
+    EXPECT_THAT(guest.take(), ElementsAre("aborted"));
+
+    host.wifi.init(true);
+    guest.wifi.init(false);
+    run(3s);
+    guest.wifi.guest()->joinGame(11111, "Ada", "", "");
+    // Its board never loads.
+    join(stranger, 2);
+    host.wifi.host()->announceGame("regular");
+    run(29s);
+    EXPECT_THAT(guest.take(), IsEmpty());
+    run(3s);
+    EXPECT_THAT(guest.take(), ElementsAre("silent"));
+    run(1min);
+    EXPECT_THAT(guest.take(), IsEmpty());
 }
 
 // Forged by a stranger to host and guest, and malformed by a guest that the host admitted, whose whole requests still

@@ -38,11 +38,19 @@ const Story wifi("setup-wifi", [](Studio& game) {
     game.open("BluetoothScene");
     game.answer(0);
     game.wait(2);
-    for (const auto& [name, id] : {std::pair("Grandpa Joe", 100), {"Ada", 200}}) {
+    const auto joinAs = [&](const char* name, int id) {
         const FireSocket::Packets::JoinBluetoothGame join(name, id, "", "", 2);
         game.network.open(0)->send(UDPCore::envelopeDatagram(join.name, "1", &join), {game.network.own, 3311});
-    }
+    };
+    joinAs("Grandpa Joe", 100);
+    joinAs("Ada", 200);
     game.shoot("setup-wifi-host");
+    // One more than the table seats.
+    joinAs("Bo", 300);
+    joinAs("Cy", 400);
+    game.wait(1);
+    game.click("StartButton");
+    game.shoot("setup-wifi-host-full");
 });
 
 } // namespace

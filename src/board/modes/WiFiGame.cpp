@@ -60,10 +60,6 @@ void WiFiHostGame::onGuestRejoined(int playerID) {
     after(REJOIN_DELAY, [this, playerID] { m_engine->restoreWiFiGame(playerID); });
 }
 
-void WiFiHostGame::onUnknownCommand(const std::string& name) {
-    board.table.model.onUnknownWiFiCommand(true, name);
-}
-
 void WiFiHostGame::onGuestLeft(int playerID, const std::string& reason, bool wasLast) {
     commands.handleAsyncCommand(Commands::USER_LEFT_RESPONSE, share(UserLeftCmd(playerID, reason)));
     if (!wasLast)
@@ -120,8 +116,19 @@ void WiFiGuestGame::onAbortedByHost() {
                                        [this](int) { m_exit(false); });
 }
 
+// The host may be found again, or another chosen, from the Wi-Fi screen.
+void WiFiGuestGame::onHostSilent() {
+    Utils::trace("[WIFI] The host does not answer");
+    m_wifi.destroy(false);
+    board.scene.find("LoadingCanvas").hide();
+    PopupManager::instance().ShowPopup(Texts::get("The host does not answer"), [this](int) {
+        m_afterwards = "BluetoothScene";
+        m_exit();
+    });
+}
+
 void WiFiGuestGame::onUnknownCommand(const std::string& name) {
-    board.table.model.onUnknownWiFiCommand(false, name);
+    board.table.model.onUnknownWiFiCommand(name);
 }
 
 std::optional<std::string> WiFiGuestGame::leaveWarning() const {

@@ -24,7 +24,6 @@ private:
     void onRequest(int playerID, const std::string& name, const FireSocket::Packets::Payload& request) override;
     void onGuestLeft(int playerID, const std::string& reason, bool wasLast) override;
     void onGuestRejoined(int playerID) override;
-    void onUnknownCommand(const std::string& name) override;
     void onWiFiDisconnect();
 
     Varlo::server::WIFIManager& m_wifi = board.table.model.wifiManager;
@@ -47,8 +46,11 @@ private:
     void onGameCommand(const std::string& name, FireSocket::Packets::MessagePtr command) override;
     void onAbortedByHost() override;
     void onUnknownCommand(const std::string& name) override;
+    void onHostSilent() override;
+    std::string sceneAfterwards() const override { return m_afterwards; }
 
     Varlo::server::WIFIManager& m_wifi = board.table.model.wifiManager;
     const std::function<void(bool tellSaved)> m_exit;
     bool m_decided = false;
+    std::string m_afterwards = "InitScene";
 };

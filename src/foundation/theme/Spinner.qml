@@ -5,11 +5,15 @@ Row {
     id: spinner
 
     property real phase: 0
+    // Each change draws the whole window: where that is costly and the wait may be long, the dots hop a few times a
+    // second instead of gliding.
+    property bool stepped: false
 
     spacing: 10
     height: 44
 
-    NumberAnimation on phase { from: 0; to: 2 * Math.PI; duration: 900; loops: Animation.Infinite; running: spinner.visible }
+    NumberAnimation on phase { from: 0; to: 2 * Math.PI; duration: 900; loops: Animation.Infinite; running: spinner.visible && !spinner.stepped }
+    Timer { interval: 500; repeat: true; running: spinner.visible && spinner.stepped; onTriggered: spinner.phase = (spinner.phase + 0.8) % (2 * Math.PI) }
 
     Repeater {
         model: [Theme.coral, Theme.sun, Theme.leaf]
