@@ -123,7 +123,7 @@ void WiFiGuestGame::onHostSilent() {
     board.scene.find("LoadingCanvas").hide();
     PopupManager::instance().ShowPopup(Texts::get("The host does not answer"), [this](int) {
         m_afterwards = "BluetoothScene";
-        m_exit();
+        m_exit(false);
     });
 }
 
