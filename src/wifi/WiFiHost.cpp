@@ -52,7 +52,7 @@ void WiFiHost::handle(const UDPEvent& event, WiFiEvents& events) {
         processData(event, events);
     } else {
         // A guest of a newer version may know more; nothing here can take it, and the player can do nothing about it.
-        Utils::trace("[WIFI] Dropped " + shortened(event.name()) + " from " + event.anyIP.text());
+        Utils::trace("[WIFI] Request cmd does not exist: " + shortened(event.name()) + " from " + event.anyIP.text());
     }
 }
 
