@@ -125,7 +125,7 @@ TEST(Cards, AChoiceIsGoodOnceAndOnlyInItsTurn) {
 
 void spin(Table& t, std::string_view slot) {
     t.landOn(26);
-    t.random.draws = {int(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, slot) - WHEEL_OF_FORTUNE_INDEX_MAP.begin()), 0};
+    t.random.draws = {wheelSlot(slot), 0};
     EXPECT_EQ(t.send(ANN, WheelRequest(50)), 0);
     EXPECT_EQ(t.send(ANN, WheelRequest(50)), 1);
     t.wait(10999);
@@ -243,10 +243,6 @@ TEST(StrategyCards, EachHasItsEffectInPlaceOfTheRoll) {
 
 // A pawn that a card takes off the jail cell leaves its jail behind; one that stays there does not.
 TEST(StrategyCards, APrisonerMovedOffTheJailCellIsFree) {
-    const auto slot = [](std::string_view name) {
-        return static_cast<int>(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, name) -
-                                WHEEL_OF_FORTUNE_INDEX_MAP.begin());
-    };
     const struct {
         const char* card;
         int selection;
@@ -279,7 +275,7 @@ TEST(StrategyCards, APrisonerMovedOffTheJailCellIsFree) {
         t.begin();
         t.send(ANN, PlayStrategyCardRequestCmd(c.card, c.selection));
         if (t.phase() == Phase::Wheel) {
-            t.random.draws = {slot("gotoP")};
+            t.random.draws = {wheelSlot("gotoP")};
             t.send(ANN, WheelRequest(50));
         }
         t.settle();

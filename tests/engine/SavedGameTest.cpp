@@ -260,10 +260,6 @@ TEST(SavedGame, ResumesTheHandOfStrategyCardsUntilTheRoll) {
 
 // Every board has shown the slot or the shot by then, so it must hold in the saved game.
 TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect) {
-    const auto slot = [](std::string_view name) {
-        return static_cast<int>(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, name) -
-                                WHEEL_OF_FORTUNE_INDEX_MAP.begin());
-    };
     const struct {
         const char* slot;
         bool (*holds)(const Table&);
@@ -277,7 +273,7 @@ TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect
         SCOPED_TRACE(wheel.slot);
         Table t;
         t.landOn(26);
-        t.random.draws = {slot(wheel.slot), 0};
+        t.random.draws = {wheelSlot(wheel.slot), 0};
         ASSERT_EQ(t.send(ANN, WheelRequest(50)), 0);
         t.wait(5000);
         t.saveAndResume();
