@@ -54,8 +54,7 @@ QuorbelScene::QuorbelScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
     std::optional<GameState> saved;
     std::optional<std::string> corruption;
     try {
-        const auto seating =
-            model.mode == ModelLocator::SINGLE_PLAYER ? GameState::Seating::Solo : GameState::Seating::Open;
+        const auto seating = GameState::seatingOf(model.mode == ModelLocator::WIFI);
         if (const std::string text = Scenes::getParam("restoreGame"); text.size() >= SHORTEST_SAVE)
             model.gameType = saved.emplace(GameState::read(text, seating)).mapName;
     } catch (const Varlo::Server::UnreadableSave& failure) {

@@ -107,6 +107,8 @@ public:
         require(m_game.teamsMoney.empty() || m_game.teamsMoney.size() == MAX_TEAMS + 1, "teamsMoney");
         require(std::ranges::all_of(m_game.teamsMoney, isAmount), "teamsMoney");
         require(isAmount(m_game.startMoney) && isCount(m_game.freeParkingMoney), "amounts");
+        // One for each place but the start, on any board.
+        require(m_game.bids.size() < static_cast<std::size_t>(Rings::OUTER_CELLS + Rings::INNER_CELLS), "bids");
         for (const auto& [key, bid] : m_game.bids)
             require(isAmount(bid), "bids");
     }
@@ -175,6 +177,7 @@ private:
         require((data.teamID == 0) == (m_game.players.front().customData.teamID == 0), "teams");
         require(within(data.robotLevel, EASY_ROBOT, HARD_ROBOT), "robotLevel");
         require(within(data.jailNumTurnsSkip, 0, JAIL_TURNS) && within(data.numTurnsSkip, 0, 2), "turns to skip");
+        require(data.strategyCards.size() <= NUM_STRATEGY_CARDS, "strategyCards");
         require(std::ranges::all_of(data.strategyCards, isStrategyCard), "strategyCards");
         for (const int count :
              {data.jailEntrances, data.numSequencedDoubles, data.numDoublesRolledStats, data.numJailVisitsStats,

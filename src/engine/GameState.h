@@ -16,9 +16,11 @@ constexpr std::size_t LONGEST_NICKNAME = 40;
 
 /// The saved game. It is a stored format: old texts must stay readable, and a key they lack keeps its default.
 struct GameState {
-    /// Who may sit at the resumed game: a solo game seats the device's owner among robots, a Wi-Fi host's seats its
-    /// guests too. A pass-and-play save says so itself.
+    /// Who may sit at the resumed game: a game of this device alone seats the owner among robots, a Wi-Fi host's
+    /// seats its guests too. A pass-and-play save says so itself.
     enum class Seating { Open, Solo };
+    /// The board and the engine must both hold a save to the same seating, or one could refuse what the other took.
+    static constexpr Seating seatingOf(bool isWiFi) { return isWiFi ? Seating::Open : Seating::Solo; }
 
     std::vector<ServerPlayer> players;
     /// Who holds the device.

@@ -60,8 +60,11 @@ void Roster::save(GameState& state) const {
 void Roster::restore(const GameState& state) {
     m_players = state.players;
     std::ranges::copy(state.teamsMoney, m_teamsMoney.begin());
-    for (const ServerPlayer& player : m_players) {
-        const PlrData& data = player.customData;
+    for (ServerPlayer& player : m_players) {
+        PlrData& data = player.customData;
+        // Earlier games let a card take a prisoner off the jail cell and keep him in jail.
+        if (data.placeIndex != JAIL_CELL)
+            data.jailNumTurnsSkip = 0;
         const bool hasSavedPurse = data.teamID != 0 && !state.teamsMoney.empty();
         setMoney(player.id, hasSavedPurse ? state.teamsMoney[data.teamID] : data.money);
     }

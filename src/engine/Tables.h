@@ -46,6 +46,9 @@ inline constexpr std::array<const char*, 27> BASE_CHANCE_CARDS{
     "chance_payeach50",          "chance_gotogreen3",         "chance_propertyrep25x100",
 };
 
+/// Dealt to each player at the start. No rule adds to a hand.
+inline constexpr int NUM_STRATEGY_CARDS = 3;
+
 inline constexpr std::array<StrategyServerCard, 19> STRATEGY_CARDS{{
     {"blue_avoidbankruptcy",               StrategyServerCard::NO_TARGET},
     {"blue_wheeloffortune",                StrategyServerCard::NO_TARGET},

@@ -258,20 +258,34 @@ TEST_F(Saving, AGameWonOnATargetCannotBeResumedThoughItWasLeftBeforeItsTableShow
 }
 
 // One text that cannot be read, and others that can but hold a game that cannot go on: nobody could answer for a
-// second person of a solo game, and nobody could have set such a name.
+// second person of a game that is not pass-and-play, whichever screen resumes it, and nobody could have set such a
+// name.
 TEST_F(Saving, ACorruptSaveIsReportedAndKept) {
     start();
     const std::string longName(200'000, 'x');
-    for (const std::string& text :
-         {std::string(R"({"players":[{"id":9)"), std::string(R"({"players":[],"mapName":"regular"})"),
-          std::string(R"({"players":[{"id":9},{"id":10},{"id":-1}],"places":[-1,10,9],"currentPlayerID":10})"),
-          R"({"players":[{"id":9,"nickname":")" + longName + R"("},{"id":-1}],"places":[-1,9],"currentPlayerID":9})"}) {
-        preferences.setString("savedGame1", text);
-        resume();
-        EXPECT_EQ(dialogText(), "Saved game is corrupt") << text;
+    const std::string twoPeople =
+        R"({"players":[{"id":9},{"id":10},{"id":-1}],"places":[-1,10,9],"currentPlayerID":10,)";
+    const struct {
+        const char* key;
+        const char* button;
+        std::string text;
+    } saves[] = {
+        {"savedGame1", "SoloButton", R"({"players":[{"id":9)"},
+        {"savedGame1", "SoloButton", R"({"players":[],"mapName":"regular"})"},
+        {"savedGame1", "SoloButton", twoPeople + R"("isPassToPlayer":false})"},
+        {"savedPassGame1", "PassNPlayButton", twoPeople + R"("isPassToPlayer":false})"},
+        {"savedGame1", "SoloButton",
+         R"({"players":[{"id":9,"nickname":")" + longName + R"("},{"id":-1}],"places":[-1,9],"currentPlayerID":9})"},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.text.substr(0, 120));
+        preferences.setString(save.key, save.text);
+        click(save.button);
+        click("ResumeButton");
+        ASSERT_TRUE(waitUntil([&] { return dialogText() == "Saved game is corrupt"; }));
         answer(0);
         ASSERT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
-        EXPECT_EQ(preferences.getString("savedGame1"), text);
+        EXPECT_EQ(preferences.getString(save.key), save.text);
     }
 }
 

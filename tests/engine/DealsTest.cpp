@@ -106,7 +106,7 @@ TEST(Requests, JailOpensOnlyForTheFeeOrTheCard) {
     for (const auto& [type, money, isFree] :
          {std::tuple("pay", 100, true), {"pay", 99, false}, {"card", 100, false}, {"please", 100, false}}) {
         Table t;
-        t.seat(ANN) = {.money = money, .jailNumTurnsSkip = 2};
+        t.seat(ANN) = {.money = money, .placeIndex = 10, .jailNumTurnsSkip = 2};
         t.begin();
         t.send(ANN, JailEscapeRequestCmd(type));
         EXPECT_NE(t.player(ANN).inJail(), isFree);

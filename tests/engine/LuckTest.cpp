@@ -125,7 +125,7 @@ TEST(Cards, AChoiceIsGoodOnceAndOnlyInItsTurn) {
 
 void spin(Table& t, std::string_view slot) {
     t.landOn(26);
-    t.random.draws = {int(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, slot) - WHEEL_OF_FORTUNE_INDEX_MAP.begin()), 0};
+    t.random.draws = {wheelSlot(slot), 0};
     EXPECT_EQ(t.send(ANN, WheelRequest(50)), 0);
     EXPECT_EQ(t.send(ANN, WheelRequest(50)), 1);
     t.wait(10999);
@@ -238,6 +238,58 @@ TEST(StrategyCards, EachHasItsEffectInPlaceOfTheRoll) {
         t.settle();
         EXPECT_TRUE(t.player(ANN).strategyCards.empty());
         EXPECT_TRUE(c.holds(t));
+    }
+}
+
+// A pawn that a card takes off the jail cell leaves its jail behind; one that stays there does not.
+TEST(StrategyCards, APrisonerMovedOffTheJailCellIsFree) {
+    const struct {
+        const char* card;
+        int selection;
+        int prisoner;
+        int annAt;
+        int cell;
+    } cases[] = {
+        {"brown_goback3", 0, ANN, 10, 7},
+        {"brown_goforward3", 0, ANN, 10, 13},
+        {"brown_gotolocofanotherplayer", BOB, ANN, 10, 12},
+        {"brown_swap_place_with_other_player", BOB, ANN, 10, 12},
+        {"blue_wheeloffortune", 0, ANN, 10, 20},
+        {"brown_swap_place_with_other_player", BOB, BOB, 38, 38},
+        {"red_put_plr_start", BOB, BOB, 38, 0},
+        {"red_put_plr_in_parking", BOB, BOB, 38, 20},
+        {"red_put_plr_toyou", BOB, BOB, 38, 38},
+        {"red_put_plr_toyou", BOB, BOB, 10, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " to " + std::to_string(c.cell));
+        Table t({ANN, CY, BOB});
+        hold(t, c.card);
+        t.seat(ANN).placeIndex = c.annAt;
+        t.seat(BOB).placeIndex = 12;
+        t.seat(CY).placeIndex = 5;
+        t.seat(c.prisoner).placeIndex = 10;
+        t.seat(c.prisoner).jailNumTurnsSkip = 3;
+        t.give(BOB, {"brown1", "blue2", "blue3"});
+        t.give(c.prisoner, {"brown2"});
+        t.begin();
+        t.send(ANN, PlayStrategyCardRequestCmd(c.card, c.selection));
+        if (t.phase() == Phase::Wheel) {
+            t.random.draws = {wheelSlot("gotoP")};
+            t.send(ANN, WheelRequest(50));
+        }
+        t.settle();
+        EXPECT_EQ(t.player(c.prisoner).placeIndex, c.cell);
+        const bool staysInJail = c.cell == 10;
+        EXPECT_EQ(t.player(c.prisoner).inJail(), staysInJail);
+
+        // Free, the owner earns the rent that a prisoner would not, and the next roll lifts the cage.
+        ASSERT_EQ(t.send(ANN, CompleteRoundRequestCmd(true)), 0);
+        t.roll({1, 2});
+        t.settle();
+        EXPECT_EQ(t.last<PlayerRolledCmd>().hasSomebodyInJail, staysInJail);
+        EXPECT_EQ(t.last<PayRentCmd>().loserID, CY);
+        EXPECT_EQ(t.last<PayRentCmd>().rent > 0, !staysInJail);
     }
 }
 

@@ -30,13 +30,22 @@ TEST(Rent, FollowsThePropertyAndWhatItsOwnerHolds) {
         {"olympics", "regular", 5, {"train1"}, 37, [](Table& t) { t.setup.olympicsLandID = 5; }},
         {"lightning", "regular", 5, {"train1"}, 12, [](Table& t) { t.setup.lightingLandID = 5; }},
         {"both", "regular", 5, {"train1"}, 18, [](Table& t) { t.setup.olympicsLandID = t.setup.lightingLandID = 5; }},
-        {"owner in jail", "regular", 7, {"brown1"}, 0, [](Table& t) { t.seat(BOB).jailNumTurnsSkip = 1; }},
+        {"owner in jail",
+         "regular",
+         7,
+         {"brown1"},
+         0,
+         [](Table& t) {
+             t.seat(BOB).placeIndex = 10;
+             t.seat(BOB).jailNumTurnsSkip = 1;
+         }},
         {"rent in jail",
          "regular",
          7,
          {"brown1"},
          10,
          [](Table& t) {
+             t.seat(BOB).placeIndex = 10;
              t.seat(BOB).jailNumTurnsSkip = 1;
              t.setup.receiveRentInJail = true;
          }},

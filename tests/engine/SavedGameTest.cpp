@@ -120,6 +120,14 @@ TEST(SavedGame, ADamagedOneIsUnreadable) {
         [](GameState& g) { std::erase(g.bidOrder, g.highestBidderID); },
         [](GameState& g) { g.players[1].nickname = std::string(200'000, 'x'); },
         [](GameState& g) { g.players[1].nickname = std::string(LONGEST_NICKNAME + 1, 'x'); },
+        // More bids than places, or cards in a hand than a game deals.
+        [](GameState& g) { g.bids.emplace_back("land64", 0); },
+        [](GameState& g) {
+            for (int key = 64; key < 100'000; ++key)
+                g.bids.emplace_back("land" + std::to_string(key), 0);
+        },
+        [](GameState& g) { g.players[0].customData.strategyCards.push_back("purple_steal"); },
+        [](GameState& g) { g.players[0].customData.strategyCards.assign(100'000, "purple_steal"); },
     };
     for (const auto& damage : damages) {
         GameState game = GameState::read(storedText());
@@ -134,7 +142,7 @@ TEST(SavedGame, ADamagedOneIsUnreadable) {
 TEST(SavedGame, WhatPlayLeavesIsReadable) {
     void (*const games[])(GameState&) = {
         [](GameState& g) { ruin(g, BOB); },
-        // A card swaps a prisoner out of jail, and its turns there go with it.
+        // Earlier games let a card take a prisoner off the jail cell with his turns there.
         [](GameState& g) { g.players[1].customData.jailNumTurnsSkip = 2; },
         // A built land goes with its houses in a trade, and leaves the rest of its colour behind.
         [](GameState& g) { rowOf(g, "brown3").ownerID = BOB; },
@@ -149,6 +157,21 @@ TEST(SavedGame, WhatPlayLeavesIsReadable) {
         game(changed);
         EXPECT_NO_THROW(GameState::read(changed.write())) << "game " << &game - games;
     }
+}
+
+// Earlier games let a card take a prisoner off the jail cell with his turns there. He resumes free, as he now would be.
+TEST(SavedGame, APrisonerOffTheJailCellResumesFree) {
+    Table t;
+    t.seat(BOB).placeIndex = 12;
+    t.seat(BOB).jailNumTurnsSkip = 2;
+    t.seat(CY).placeIndex = 10;
+    t.seat(CY).jailNumTurnsSkip = 2;
+    t.begin();
+    EXPECT_FALSE(t.player(BOB).inJail());
+    EXPECT_TRUE(t.player(CY).inJail());
+    t.seat(CY).jailNumTurnsSkip = 0;
+    t.begin();
+    EXPECT_FALSE(t.last<RestorePlayerCmd>().somebodyInJail);
 }
 
 // Only a Wi-Fi host has someone to answer for a second person outside pass-and-play.
@@ -237,10 +260,6 @@ TEST(SavedGame, ResumesTheHandOfStrategyCardsUntilTheRoll) {
     }
 }
 
-int slotOf(std::string_view name) {
-    return static_cast<int>(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, name) - WHEEL_OF_FORTUNE_INDEX_MAP.begin());
-}
-
 // Every board has shown the slot or the shot by then, so it must hold in the saved game.
 TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect) {
     const struct {
@@ -256,7 +275,7 @@ TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect
         SCOPED_TRACE(wheel.slot);
         Table t;
         t.landOn(26);
-        t.random.draws = {slotOf(wheel.slot), 0};
+        t.random.draws = {wheelSlot(wheel.slot), 0};
         ASSERT_EQ(t.send(ANN, WheelRequest(50)), 0);
         t.wait(5000);
         t.saveAndResume();
@@ -317,7 +336,7 @@ TEST(SavedGame, AWheelThatHasTurnedIsNotOfferedAgainAndThePawnStillMovesOn) {
         t.roll({1, 2, 3});
         t.settle();
         ASSERT_EQ(t.phase(), Phase::Wheel);
-        t.random.draws = {slotOf(c.slot), 0};
+        t.random.draws = {wheelSlot(c.slot), 0};
         ASSERT_EQ(t.send(ANN, WheelRequest(50)), 0);
         t.wait(c.savedAfter);
         c.isLeaving ? t.saveAndResume() : saveAndResumeWithoutLeaving(t);
@@ -361,7 +380,7 @@ TEST(SavedGame, AWheelOfTheStrategyCardLeftUnspunGivesTheCardBack) {
     spun.seat(ANN).strategyCards = {"blue_wheeloffortune"};
     spun.begin();
     spun.send(ANN, PlayStrategyCardRequestCmd("blue_wheeloffortune", 0));
-    spun.random.draws = {slotOf("+100")};
+    spun.random.draws = {wheelSlot("+100")};
     ASSERT_EQ(spun.send(ANN, WheelRequest(50)), 0);
     spun.wait(SPIN_TIME);
     spun.saveAndResume();

@@ -4,6 +4,10 @@
 
 namespace EngineTest {
 
+int wheelSlot(std::string_view name) {
+    return static_cast<int>(std::ranges::find(WHEEL_OF_FORTUNE_INDEX_MAP, name) - WHEEL_OF_FORTUNE_INDEX_MAP.begin());
+}
+
 int LoadedDice::Next(int bound) {
     if (draws.empty())
         return Random::Next(bound);

@@ -21,6 +21,9 @@ constexpr int DEE = 12;
 constexpr int ROBOT = -1;
 constexpr int NO_ANSWER = -1;
 
+/// The draw that stops the wheel on that slot.
+int wheelSlot(std::string_view name);
+
 /// Gives the draws it is told to, then seeded ones.
 struct LoadedDice : Platform::Random {
     LoadedDice() : Random(1) {}

@@ -66,6 +66,14 @@ TEST(Json, TheReaderIsLenient) {
     EXPECT_EQ(record.guest->name, "25.50");
 }
 
+// A key is read where it stands in the text, not looked up again by name, which a number need not spell alike.
+TEST(Json, AMapTakesEachKeyOnceWhereItFirstStandsWithItsLastValue) {
+    const auto record =
+        DeserializeObject<Record>(R"({"bids":{"land2":5,"land1":7,"land2":6},"teams":{"07":"A","12":"B","+12":"C"}})");
+    EXPECT_THAT(record.bids, ElementsAre(Pair("land2", 6), Pair("land1", 7)));
+    EXPECT_THAT(record.teams, ElementsAre(Pair(7, "A"), Pair(12, "C")));
+}
+
 TEST(Json, AValueThatDoesNotFitFailsTheReadWithoutBeingQuoted) {
     for (const char* text : {
              R"({"count":2147483648})",

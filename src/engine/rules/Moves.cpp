@@ -24,6 +24,13 @@ bool Moves::getIsSomebodyInJail() const {
     return std::ranges::any_of(game.turn.places(), [this](int id) { return data(id).inJail(); });
 }
 
+// Whatever takes a pawn off the jail cell takes it out of jail.
+void Moves::place(PlrData& player, int cell) {
+    player.placeIndex = cell;
+    if (cell != JAIL_CELL)
+        player.jailNumTurnsSkip = 0;
+}
+
 void Moves::imprison(int playerID) {
     PlrData& player = data(playerID);
     player.placeIndex = JAIL_CELL;
@@ -39,7 +46,7 @@ void Moves::escortToJail(int playerID, int timeout) {
 }
 
 void Moves::movePlayerOnBoard(int playerID, int cell, int timeout) {
-    data(playerID).placeIndex = cell;
+    place(data(playerID), cell);
     sendToAll(Commands::GOTOLAND_RESPONSE, GoToLandCmd(playerID, cell, false), timeout);
 }
 
@@ -51,7 +58,8 @@ void Moves::jumpTo(int cell, int timeout) {
 
 void Moves::goBackThree(int timeout) {
     const int oldPlace = current().placeIndex;
-    const int cell = current().placeIndex = ahead(oldPlace, -STEPS_BACK);
+    const int cell = ahead(oldPlace, -STEPS_BACK);
+    place(current(), cell);
     sendToAll(Commands::GOBACK_RESPONSE, GoBackCmd(currentID(), cell, STEPS_BACK), timeout);
     game.landing.arriveAfter(timeout + JUMP_TIME, oldPlace, cell, false);
 }
@@ -151,7 +159,7 @@ void Moves::proceedToDeepLand(int cell) {
     const int outerCells = getLandsDifference(current().placeIndex, cell, true);
     sendToAll(Commands::GOTOLAND_RESPONSE, GoToLandCmd(currentID(), cell, cell == JAIL_CELL),
               SEE_CARD_TIMEOUT + getDelayByNumMoves(innerCells + 1));
-    current().placeIndex = cell;
+    place(current(), cell);
     if (cell == JAIL_CELL)
         imprison(currentID());
     const int arrival = SEE_CARD_TIMEOUT + getDelayByNumMoves(innerCells + outerCells);

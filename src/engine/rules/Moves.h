@@ -20,7 +20,7 @@ public:
     void imprison(int playerID);
     /// Walks any player to jail after `timeout`, and finishes the current turn.
     void escortToJail(int playerID, int timeout);
-    /// Puts any player on a cell, which has no effect on it.
+    /// Puts any player on a cell, which has no effect on it but to free it from jail when it is not the jail cell.
     void movePlayerOnBoard(int playerID, int cell, int timeout);
     /// The cell takes effect, but the start is not passed.
     void jumpTo(int cell, int timeout);
@@ -36,6 +36,7 @@ public:
     void cardToFreeLand();
 
 private:
+    static void place(PlrData& player, int cell);
     void proceedToLand(int toBoardIndex, bool doubledRent, int timeout);
     int leaveInnerRing();
     void proceedToDeepLand(int cell);

@@ -114,7 +114,7 @@ void SavedGame::load(const GameState& state) {
 }
 
 void SavedGame::restoreGame(const GameState& state) {
-    state.validate(game.options.isBluetooth ? GameState::Seating::Open : GameState::Seating::Solo);
+    state.validate(GameState::seatingOf(game.options.isBluetooth));
     load(state);
     log("[INFO] restoreGame() PLRS: ", printPlayers(game.roster), " selfID: ", game.selfID,
         " self: ", print(*game.roster.find(game.selfID)), " places: ", printPlaces(game.turn.places()),

@@ -6,7 +6,6 @@ namespace Varlo::Server {
 
 namespace {
 
-constexpr int NUM_STRATEGY_CARDS = 3;
 constexpr std::string_view AVOID_BANKRUPTCY = "blue_avoidbankruptcy";
 constexpr std::string_view WHEEL_OF_FORTUNE = "blue_wheeloffortune";
 

@@ -31,6 +31,10 @@ void transfer(Archive& archive, std::vector<bool>& flags) {
     archive.endList();
 }
 
+void Archive::memberAt(std::size_t, Slot) {
+    fail("has members that only a reader could take");
+}
+
 int integerKey(const Archive& archive, const std::string& key) {
     const std::optional<int> number = Utils::tryParseInt(key);
     if (!number)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 
 class JsonNode;
 
@@ -66,6 +67,8 @@ public:
     virtual void endList() {}
     /// Gives the keys that the reader found.
     virtual const std::vector<std::string>& beginObject() = 0;
+    /// Reads the value of the key that beginObject gave at that index. Only a reader has one.
+    virtual void memberAt(std::size_t index, Slot value);
     virtual void endObject() {}
 
     /// Throws JsonError, naming the member at hand.
@@ -156,23 +159,42 @@ void transfer(Archive& archive, std::shared_ptr<T>& value) {
 
 int integerKey(const Archive& archive, const std::string& key);
 
+/// Each key once, where it first stands, with the value it last has. One pass, whatever the number of keys.
+template <class Key, class T>
+void readMap(Archive& archive, Map<Key, T>& map, const std::vector<std::string>& keysRead) {
+    using Index = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+    std::unordered_map<Index, std::size_t> entryOf;
+    std::vector<std::size_t> lastRead;
+    map.clear();
+    for (std::size_t i = 0; i < keysRead.size(); ++i) {
+        Index key;
+        if constexpr (std::is_same_v<Key, std::string>)
+            key = keysRead[i];
+        else
+            key = integerKey(archive, keysRead[i]);
+        if (const auto [entry, isNew] = entryOf.try_emplace(key, map.size()); !isNew) {
+            lastRead[entry->second] = i;
+            continue;
+        }
+        map.emplace_back(Key(key), T{});
+        lastRead.push_back(i);
+    }
+    for (std::size_t entry = 0; auto& [key, value] : map)
+        archive.memberAt(lastRead[entry++], value);
+}
+
 template <class Key, class T>
 void transfer(Archive& archive, Map<Key, T>& map) {
-    constexpr bool hasTextKeys = std::is_same_v<Key, std::string>;
     const std::vector<std::string>& keysRead = archive.beginObject();
-    if (archive.isReading())
-        map.clear();
-    for (const std::string& key : keysRead) {
-        if constexpr (hasTextKeys)
-            map[key];
-        else
-            map[integerKey(archive, key)];
-    }
-    for (auto& [key, value] : map) {
-        if constexpr (hasTextKeys)
-            archive.member(key, value);
-        else
-            archive.member(std::to_string(key), value);
+    if (archive.isReading()) {
+        readMap(archive, map, keysRead);
+    } else {
+        for (auto& [key, value] : map) {
+            if constexpr (std::is_same_v<Key, std::string>)
+                archive.member(key, value);
+            else
+                archive.member(std::to_string(key), value);
+        }
     }
     archive.endObject();
 }

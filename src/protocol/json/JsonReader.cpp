@@ -22,12 +22,7 @@ public:
 
     bool isReading() const override { return true; }
 
-    void member(std::string_view key, Slot value) override {
-        const JsonNode& node = findMember(m_node, key);
-        const bool isEmptyText = node.kind() == JsonNode::Kind::Text && node.asText().empty();
-        if (node.exists() && !(isEmptyText && m_emptyText == EmptyText::IsAbsent))
-            read(node, key, value);
-    }
+    void member(std::string_view key, Slot value) override { readMember(findMember(m_node, key), key, value); }
 
     void scalar(bool& value) override { assign(value, toBool(text()), "is no boolean"); }
     void scalar(int& value) override { number(value); }
@@ -53,11 +48,21 @@ public:
         return m_node.keys();
     }
 
+    void memberAt(std::size_t index, Slot value) override {
+        readMember(m_node.at(index), m_node.keys().at(index), value);
+    }
+
     [[noreturn]] void fail(std::string_view problem) const override {
         throw JsonError("The value of " + std::string(m_name) + " " + std::string(problem));
     }
 
 private:
+    void readMember(const JsonNode& node, std::string_view key, Slot value) const {
+        const bool isEmptyText = node.kind() == JsonNode::Kind::Text && node.asText().empty();
+        if (node.exists() && !(isEmptyText && m_emptyText == EmptyText::IsAbsent))
+            read(node, key, value);
+    }
+
     void read(const JsonNode& node, std::string_view name, Slot value) const {
         JsonReader reader(node, name, m_emptyText);
         value.transfer(reader);

@@ -65,7 +65,7 @@ std::string Auditor::audit(const Game& game) {
         m_step.isLuck = m_step.touchesOthers = m_step.propertiesChangeForFree = true;
         m_isWheelSpinning = game.prompt.is(Phase::UnderWay);
     }
-    std::string problem = auditMoney(game) + auditOwners(game) + auditEnd(game);
+    std::string problem = auditMoney(game) + auditOwners(game) + auditJail(game) + auditEnd(game);
     turnPage(game);
     return problem;
 }
@@ -124,6 +124,13 @@ std::string Auditor::auditOwners(const Game& game) const {
         if (!isSound || property.numHouses < 0 || property.numHouses > MAX_HOUSES)
             return joined(property.id, " of owner ", property.ownerID, " is at level ", property.level());
     }
+    return "";
+}
+
+std::string Auditor::auditJail(const Game& game) const {
+    for (const ServerPlayer& player : game.roster)
+        if (player.customData.inJail() && player.customData.placeIndex != JAIL_CELL)
+            return joined("player ", player.id, " is in jail on place ", player.customData.placeIndex);
     return "";
 }
 

@@ -52,6 +52,7 @@ private:
     bool isOwnChangeExplained(const Game& game, int change) const;
     std::string auditMoney(const Game& game);
     std::string auditOwners(const Game& game) const;
+    std::string auditJail(const Game& game) const;
     std::string auditEnd(const Game& game) const;
     void turnPage(const Game& game);
 
