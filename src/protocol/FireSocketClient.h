@@ -8,7 +8,7 @@
 namespace FireSocket {
 
 /// The connection to the game server: sends requests, hands incoming commands to handlers, keeps itself alive with
-/// pings and reconnects after a loss, without limit.
+/// pings and reconnects after a loss, without limit. A server that leaves a ping without a pong for 11 s is lost.
 ///
 /// Connect and update belong to the main thread; everything else is for any thread. Destroying it closes the socket,
 /// stops its timers and runs no callback. That too is safe on any thread, also from a handler or a callback.
