@@ -54,6 +54,7 @@ public:
     }
 
     void send(const OutPacket& envelope) { SendPacket(WrapSerializer::Serialize(envelope)); }
+    bool awaitsPong() const { return isConnected() && m_pongTimer.isArmed(); }
 
     const std::shared_ptr<PacketHandlers> packetHandlers = std::make_shared<PacketHandlers>();
 
@@ -223,6 +224,10 @@ bool FireSocketClient::isConnecting() const {
 
 bool FireSocketClient::isConnected() const {
     return m_session->isConnected();
+}
+
+bool FireSocketClient::awaitsPong() const {
+    return m_session->awaitsPong();
 }
 
 void FireSocketClient::Send(std::string_view cmdName, const OutPacketMessage& packet, int toRoomID) {

@@ -46,6 +46,8 @@ public:
     void updateConnect();
     bool isConnecting() const;
     bool isConnected() const;
+    /// Connected, with a ping out that no pong has answered yet.
+    bool awaitsPong() const;
 
     /// What is sent while there is no connection is dropped.
     void Send(std::string_view cmdName, const Packets::OutPacketMessage& packet, int toRoomID = 0);

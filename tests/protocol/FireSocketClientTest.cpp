@@ -393,7 +393,7 @@ TEST(ConnectionDrop, IsSafeFromAHandlerOnAnyThread) {
         });
         const auto busy = owner.get()->RegisterPacketHandler("message", [](const Packet&) {});
         ASSERT_TRUE(owner.get()->Connect());
-        FramePeer peer(server.accept());
+        FramePeer peer(server.accept(), FramePeer::Pings::Answered);
         const std::string overriden =
             R"({"name":"overriden","message":{"timeout":)" + std::to_string(round % 2 * 500) + "}}\0"s;
         peer.sendBytes(overriden + overriden);
