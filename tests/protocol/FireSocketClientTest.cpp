@@ -340,6 +340,16 @@ TEST_F(Connection, AConnectionThatIsNotSteppedNeverClosesOrConnectsAgainByItself
     ASSERT_TRUE(eventually([&] { return !lost->isConnected(); }));
     passQuietly(*lost);
 
+    const auto silent = watcher();
+    EXPECT_EQ(connect(*silent), "connected");
+    const FramePeer quiet(server->accept());
+    for (int second = 0; second < 16; ++second) {
+        clock.advance(1s);
+        silent->updateConnect();
+    }
+    EXPECT_FALSE(silent->isConnected());
+    passQuietly(*silent);
+
     server.reset();
     const auto failed = watcher();
     EXPECT_EQ(connect(*failed), "failed again");
