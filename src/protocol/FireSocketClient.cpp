@@ -7,6 +7,7 @@
 #include "protocol/WrapSerializer.h"
 #include "protocol/connection/CoreClient.h"
 #include "protocol/connection/FrameDecoder.h"
+#include "protocol/connection/FrameReader.h"
 #include "protocol/connection/PacketHandlers.h"
 
 #include <atomic>
@@ -21,6 +22,10 @@ constexpr int KEEP_ALIVE_INTERVAL = 5000;
 constexpr int PONG_DEADLINE = 11000;
 constexpr int RECONNECT_PAUSE = 2000;
 constexpr int MAX_DELAYED_PACKETS = 10000;
+// What waits for its time is held by the size of its frame: room for two of the largest, which no game comes near.
+constexpr std::size_t MAX_DELAYED_BYTES = 2 * Network::FrameReader::MAX_FRAME_SIZE;
+// The game puts a command off by seconds; a longer delay would only hold memory.
+constexpr int MAX_PACKET_DELAY = 60'000;
 
 void restart(VarloTimer& timer) {
     timer.Stop();
@@ -49,6 +54,7 @@ public:
     }
 
     void send(const OutPacket& envelope) { SendPacket(WrapSerializer::Serialize(envelope)); }
+    bool awaitsPong() const { return isConnected() && m_pongTimer.isArmed(); }
 
     const std::shared_ptr<PacketHandlers> packetHandlers = std::make_shared<PacketHandlers>();
 
@@ -88,10 +94,11 @@ private:
 
     bool blocksListenThread() const override { return PacketHandlers::isDispatching(); }
 
+    // The deadline runs from the oldest ping still unanswered, and only a pong stops it: a server that stays connected
+    // but says nothing, or never finishes a frame, is lost like one whose socket fails.
     void OnKeepAliveTick() {
-        m_pongTimer.Stop();
         if (!isConnected())
-            return;
+            return m_pongTimer.Stop();
         m_pongTimer.Start();
         const OutPacketMessage nothing;
         send(OutPacket("ping", &nothing, 0));
@@ -112,7 +119,7 @@ private:
     void OnPacketReceived(std::string_view frame) override {
         try {
             if (const std::optional<Packet> packet = ToPacket(frame))
-                receive(*packet);
+                receive(*packet, frame.size());
             else
                 dropUnreadable(frame);
         } catch (const std::exception& error) {
@@ -127,7 +134,7 @@ private:
             m_callbacks.onUnreadableFrame();
     }
 
-    void receive(const Packet& packet) {
+    void receive(const Packet& packet, std::size_t frameSize) {
         if (packet.name == Commands::PONG)
             return m_pongTimer.Stop();
         if (packet.name == Commands::GAME_STARTING)
@@ -135,21 +142,34 @@ private:
         if (!isConnected())
             Platform::log(Platform::LogType::Warning, "Skipping packet because we are disconnected: " + packet.name);
         else if (packet.message->timeout > 0)
-            dispatchLater(packet);
+            dispatchLater(packet, frameSize);
         else
             packetHandlers->dispatch(packet);
     }
 
-    void dispatchLater(const Packet& packet) {
-        if (m_delayedPackets >= MAX_DELAYED_PACKETS)
-            return Utils::trace("[ERROR] Too many delayed packets, dropping " + packet.name);
+    // Only the listen thread adds, so a check and its addition are not split by another.
+    void dispatchLater(const Packet& packet, std::size_t size) {
+        if (const char* refusal = refusalToHold(packet.message->timeout, size))
+            return Utils::trace(std::string("[ERROR] ") + refusal + ", dropping " + packet.name);
         ++m_delayedPackets;
-        EasyTimer::SetTimeout(whileAlive([packet](Session& session) { session.dispatchDelayed(packet); }),
+        m_delayedBytes += size;
+        EasyTimer::SetTimeout(whileAlive([packet, size](Session& session) { session.dispatchDelayed(packet, size); }),
                               packet.message->timeout, false);
     }
 
-    void dispatchDelayed(const Packet& packet) {
+    const char* refusalToHold(int delay, std::size_t size) const {
+        if (delay > MAX_PACKET_DELAY)
+            return "Delay too long";
+        if (m_delayedPackets >= MAX_DELAYED_PACKETS)
+            return "Too many delayed packets";
+        if (m_delayedBytes + size > MAX_DELAYED_BYTES)
+            return "Delayed packets too large";
+        return nullptr;
+    }
+
+    void dispatchDelayed(const Packet& packet, std::size_t size) {
         --m_delayedPackets;
+        m_delayedBytes -= size;
         if (isConnected())
             packetHandlers->dispatch(packet);
         else
@@ -161,6 +181,7 @@ private:
     VarloTimer m_pongTimer{PONG_DEADLINE};
     VarloTimer m_reconnectTimer{RECONNECT_PAUSE};
     std::atomic<int> m_delayedPackets = 0;
+    std::atomic<std::size_t> m_delayedBytes = 0;
 };
 
 FireSocketClient::FireSocketClient(std::string host, int port, Callbacks callbacks)
@@ -203,6 +224,10 @@ bool FireSocketClient::isConnecting() const {
 
 bool FireSocketClient::isConnected() const {
     return m_session->isConnected();
+}
+
+bool FireSocketClient::awaitsPong() const {
+    return m_session->awaitsPong();
 }
 
 void FireSocketClient::Send(std::string_view cmdName, const OutPacketMessage& packet, int toRoomID) {

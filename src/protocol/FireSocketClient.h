@@ -8,7 +8,7 @@
 namespace FireSocket {
 
 /// The connection to the game server: sends requests, hands incoming commands to handlers, keeps itself alive with
-/// pings and reconnects after a loss, without limit.
+/// pings and reconnects after a loss, without limit. A server that leaves a ping without a pong for 11 s is lost.
 ///
 /// Connect and update belong to the main thread; everything else is for any thread. Destroying it closes the socket,
 /// stops its timers and runs no callback. That too is safe on any thread, also from a handler or a callback.
@@ -46,6 +46,8 @@ public:
     void updateConnect();
     bool isConnecting() const;
     bool isConnected() const;
+    /// Connected, with a ping out that no pong has answered yet.
+    bool awaitsPong() const;
 
     /// What is sent while there is no connection is dropped.
     void Send(std::string_view cmdName, const Packets::OutPacketMessage& packet, int toRoomID = 0);

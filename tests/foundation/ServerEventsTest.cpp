@@ -21,7 +21,7 @@ protected:
         open("LoggedLobbyScene");
         model.selfPlayerInfo = {.id = 12, .nickname = "abc"};
         ASSERT_TRUE(model.createConnection()->Connect());
-        server.emplace(listener.accept());
+        server.emplace(listener.accept(), Support::FramePeer::Pings::Answered);
     }
 
     // Returns once the client has handled it: frames are handled in order, and the log after it leaves a mark.
@@ -52,7 +52,7 @@ TEST_F(ServerEvents, LogsInAndAgainAfterALoss) {
     server->close();
     ASSERT_TRUE(waitForNetwork([this] { return scene().name() == "LoggedLobbyScene"; }));
     wait(2.1);
-    server.emplace(listener.accept());
+    server.emplace(listener.accept(), Support::FramePeer::Pings::Answered);
     ASSERT_TRUE(waitForNetwork([this] { return model.connection.get()->isConnected(); }));
     EXPECT_THAT(server->nextFrame(), StartsWith(R"({"name":"reconnect player")"));
     EXPECT_EQ(LobbyMailbox::pendingState.take(), "logged");

@@ -21,6 +21,7 @@ using namespace testing;
 namespace {
 
 const std::string PING = R"({"name":"ping","message":{},"to_room_id":0})";
+const std::string PONG = R"({"name":"pong"})";
 
 std::string notice(const std::string& text, int timeout = 0) {
     return R"({"name":"message","message":{"message":")" + text + R"(","timeout":)" + std::to_string(timeout) + "}}";
@@ -138,15 +139,93 @@ TEST_F(Connection, ADelayedPacketIsOvertakenAndNeedsTheConnection) {
     EXPECT_THAT(events.snapshot(), ElementsAre("closed"));
 }
 
+TEST_F(Connection, HoldsDelayedPacketsWithinABudgetOfBytes) {
+    const std::string large(Network::FrameReader::MAX_FRAME_SIZE - 100, 'x');
+    const auto sendLarge = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            peer->send(notice(large, 1000));
+        expectQuiet();
+        pass(1000ms);
+        int delivered = 0;
+        while (events.TakeFirst() == large)
+            ++delivered;
+        return delivered;
+    };
+    // Two of the largest frames may wait together, and what has been delivered makes room again.
+    EXPECT_EQ(sendLarge(5), 2);
+    EXPECT_EQ(sendLarge(1), 1);
+}
+
+TEST_F(Connection, DropsAPacketDelayedFarBeyondAnyDelayOfTheGame) {
+    const std::size_t tasks = clock.pendingTasks();
+    peer->send(notice("in a minute", 60'000));
+    peer->send(notice("in 23 days", 2'000'000'000));
+    expectQuiet();
+    EXPECT_EQ(clock.pendingTasks(), tasks + 1);
+    EXPECT_THAT(Utils::traceTexts(500), HasSubstr("dropping message"));
+}
+
 TEST_F(Connection, PingsEveryFiveSecondsAndKeepsPongsToItself) {
     const auto pongs = client->RegisterPacketHandler("pong", [&](const Packet&) { events.Add("pong"); });
-    pass(29999ms);
-    client->Send("get tables");
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        pass(5s);
         EXPECT_EQ(peer->nextFrame(), PING);
+        peer->send(PONG);
+        expectQuiet();
+    }
+    pass(4999ms);
+    client->Send("get tables");
     EXPECT_THAT(peer->nextFrame(), HasSubstr("get tables"));
-    peer->send(R"({"name":"pong"})");
+}
+
+TEST_F(Connection, AServerWhosePongsComeWithinTheDeadlineIsKept) {
+    // Each pong comes ten seconds after its ping, when the next ping has gone out unanswered.
+    std::vector<int> answerAt;
+    for (int second = 1; second <= 120; ++second) {
+        pass(1s);
+        if (second % 5 == 0) {
+            ASSERT_EQ(peer->nextFrame(), PING);
+            answerAt.push_back(second + 10);
+        }
+        if (std::ranges::count(answerAt, second) > 0) {
+            peer->send(PONG);
+            expectQuiet();
+        }
+    }
+    EXPECT_TRUE(client->isConnected());
     expectQuiet();
+}
+
+TEST_F(Connection, AServerThatSaysNothingIsLostElevenSecondsAfterTheFirstPingItLeavesUnanswered) {
+    const std::string unfinished = notice("never finished");
+    const std::pair<const char*, std::function<void(int second)>> silences[] = {
+        {"no pong", [](int) {}},
+        {"half a frame",
+         [&](int second) {
+             if (second == 1)
+                 peer->sendBytes(unfinished.substr(0, unfinished.size() / 2));
+         }},
+        {"a byte a second", [&](int second) { peer->sendBytes(unfinished.substr(second, 1)); }},
+    };
+    for (const auto& [silence, eachSecond] : silences) {
+        SCOPED_TRACE(silence);
+        // The first ping goes out five seconds after the connect.
+        for (int second = 1; second < 16; ++second) {
+            eachSecond(second);
+            pass(1s);
+        }
+        ASSERT_TRUE(client->isConnected());
+        eachSecond(16);
+        pass(1s);
+        EXPECT_FALSE(client->isConnected());
+        EXPECT_EQ(nextEvent(), "closed again");
+        EXPECT_THAT(Utils::traceTexts(500), HasSubstr("OnPongTimeout #Disconnecting"));
+        pass(1999ms);
+        EXPECT_FALSE(client->isConnected());
+        pass(1ms);
+        acceptClient("connected again");
+        expectQuiet();
+    }
 }
 
 TEST_F(Connection, OutlivesABadFrameAndAFailingHandler) {
@@ -261,6 +340,16 @@ TEST_F(Connection, AConnectionThatIsNotSteppedNeverClosesOrConnectsAgainByItself
     ASSERT_TRUE(eventually([&] { return !lost->isConnected(); }));
     passQuietly(*lost);
 
+    const auto silent = watcher();
+    EXPECT_EQ(connect(*silent), "connected");
+    const FramePeer quiet(server->accept());
+    for (int second = 0; second < 16; ++second) {
+        clock.advance(1s);
+        silent->updateConnect();
+    }
+    EXPECT_FALSE(silent->isConnected());
+    passQuietly(*silent);
+
     server.reset();
     const auto failed = watcher();
     EXPECT_EQ(connect(*failed), "failed again");
@@ -314,7 +403,7 @@ TEST(ConnectionDrop, IsSafeFromAHandlerOnAnyThread) {
         });
         const auto busy = owner.get()->RegisterPacketHandler("message", [](const Packet&) {});
         ASSERT_TRUE(owner.get()->Connect());
-        FramePeer peer(server.accept());
+        FramePeer peer(server.accept(), FramePeer::Pings::Answered);
         const std::string overriden =
             R"({"name":"overriden","message":{"timeout":)" + std::to_string(round % 2 * 500) + "}}\0"s;
         peer.sendBytes(overriden + overriden);

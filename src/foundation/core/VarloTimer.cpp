@@ -31,7 +31,7 @@ struct VarloTimer::State : std::enable_shared_from_this<State> {
 
     Platform::Clock& clock;
     const Platform::Milliseconds interval;
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::function<void()> listener;
     bool tickOnce = false;
     /// 0 while stopped.
@@ -65,4 +65,9 @@ void VarloTimer::Stop() {
     ++m_state->generation;
     if (m_state->task != 0)
         m_state->clock.cancel(std::exchange(m_state->task, 0));
+}
+
+bool VarloTimer::isArmed() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->task != 0;
 }

@@ -18,6 +18,8 @@ public:
     /// Arms a stopped timer for one full interval; changes nothing on an armed one.
     void Start();
     void Stop();
+    /// Started, and neither stopped nor, when one-shot, fired since.
+    bool isArmed() const;
 
 private:
     struct State;

@@ -1,7 +1,9 @@
 #include "support/game/Game.h"
 
+#include "foundation/ModelLocator.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "platform/ui/Http.h"
+#include "support/net/LoopbackServer.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -109,6 +111,9 @@ void Game::stepWithoutTime() {
 
 void Game::frame() {
     beforeFrame();
+    const ModelLocator& model = ModelLocator::getInstance();
+    const auto connection = model.connection.get();
+    awaitPongs({connection.get(), model.watchConnection.get()});
     clock.advance(frameLength);
     stepWithoutTime();
 }
@@ -133,6 +138,13 @@ bool Game::waitForNetwork(const Condition& condition) {
         return condition();
     };
     return QTest::qWaitFor(stepAndTest, std::chrono::milliseconds(NETWORK_PATIENCE).count());
+}
+
+void Game::awaitPongs(const std::vector<const FireSocket::FireSocketClient*>& connections) {
+    const bool answered = eventually(
+        [&] { return std::ranges::none_of(connections, [](const auto* each) { return each && each->awaitsPong(); }); });
+    if (!answered)
+        throw std::runtime_error("a ping was never answered");
 }
 
 void Game::finishWebRequests() {

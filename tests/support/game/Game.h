@@ -11,6 +11,10 @@
 
 #include <optional>
 
+namespace FireSocket {
+class FireSocketClient;
+}
+
 namespace Support {
 
 /// The whole game on virtual time, driven through real pointer and key events. One per process, as the game keeps state
@@ -50,6 +54,10 @@ public:
     [[nodiscard]] bool waitForNetwork(const Condition& condition);
     /// Until every web request has been answered and its callback has run.
     void finishWebRequests();
+    /// Holds game time until none of these waits for a pong. Pongs come on real threads, which virtual time would
+    /// otherwise leave behind until their deadline passed. Throws when one never comes. Each frame does it for the
+    /// game's own connections.
+    static void awaitPongs(const std::vector<const FireSocket::FireSocketClient*>& connections);
 
     /// Shown and enabled.
     static bool canUse(const Ui::Node& control);

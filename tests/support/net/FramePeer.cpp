@@ -6,11 +6,16 @@
 
 namespace Support {
 
-FramePeer::FramePeer(std::unique_ptr<Platform::TcpSocket> socket) : m_socket(std::move(socket)) {
+FramePeer::FramePeer(std::unique_ptr<Platform::TcpSocket> socket, Pings pings) : m_socket(std::move(socket)) {
     if (!m_socket)
         throw std::runtime_error("No client connected");
-    m_reader = std::thread([this] {
-        FireSocket::Network::FrameReader reader([this](std::string_view frame) { m_frames.Add(std::string(frame)); });
+    m_reader = std::thread([this, pings] {
+        FireSocket::Network::FrameReader reader([this, pings](std::string_view frame) {
+            if (pings == Pings::Answered && frame == R"({"name":"ping","message":{},"to_room_id":0})")
+                send(R"({"name":"pong"})");
+            else
+                m_frames.Add(std::string(frame));
+        });
         reader.readAll(*m_socket);
         m_closed = true;
     });

@@ -11,8 +11,11 @@ namespace Support {
 /// The server's end of a connection that speaks in frames. A thread of its own collects what the client sends.
 class FramePeer {
 public:
+    /// Pings are kept with the other frames, or answered with a pong as a game server does and not kept.
+    enum class Pings { Kept, Answered };
+
     /// Throws std::runtime_error when there is no socket.
-    explicit FramePeer(std::unique_ptr<Platform::TcpSocket> socket);
+    explicit FramePeer(std::unique_ptr<Platform::TcpSocket> socket, Pings pings = Pings::Kept);
     ~FramePeer();
 
     void send(std::string frame) { sendBytes(frame + '\0'); }

@@ -7,7 +7,13 @@
 namespace Support {
 
 StandIns::StandIns(Game& game) : m_game(game) {
-    game.beforeFrame = [this] { server.pump(); };
+    game.beforeFrame = [this] {
+        server.pump();
+        std::vector<const FireSocket::FireSocketClient*> connections;
+        for (const RemotePlayer& player : m_players)
+            connections.push_back(&player.connection);
+        Game::awaitPongs(connections);
+    };
     serveSocial(server, social);
 }
 
