@@ -136,6 +136,9 @@ void onFBGameAborted(const Packet& packet) {
     handleThreadedCommand(packet);
 }
 
+// Far longer than any notice of the server's; a dialog lays out its whole text in one frame.
+constexpr std::size_t LONGEST_NOTICE = 500;
+
 void onAdminMessage(const Packet& packet) {
     static const std::set<std::string> SHOWN_IN{"CreateRoomScene", "LoggedLobbyScene",      "DesktopRoomsScene",
                                                 "ShowRoomsScene",  "ShowRoomsSceneDesktop", "FriendsGameScene",
@@ -143,7 +146,7 @@ void onAdminMessage(const Packet& packet) {
     Utils::trace("onAdminMessage");
     const auto* notice = packet.as<AdminMessage>();
     if (notice && SHOWN_IN.contains(Scenes::currentSceneName()))
-        VarloBehaviour::pendingAdminMessage = notice->message;
+        VarloBehaviour::pendingAdminMessage = Utils::truncateText(notice->message, LONGEST_NOTICE);
 }
 
 void onRoomLog(const Packet& packet) {

@@ -157,6 +157,15 @@ TEST_F(ServerEvents, NoticesShowAfterTheirDelay) {
     EXPECT_EQ(dialogText(), "");
 }
 
+// A dialog lays out all of its text at once: one of megabytes would hold up every frame.
+TEST_F(ServerEvents, AnOverlongNoticeIsShownCutShort) {
+    receive("message", R"({"message":")" + std::string(1'000'000, 'a') + R"("})");
+    ASSERT_TRUE(waitUntil([this] { return !dialogText().empty(); }, 5));
+    const std::string shown = dialogText();
+    EXPECT_LT(shown.size(), 2000u);
+    EXPECT_TRUE(shown.starts_with("aaa") && shown.ends_with("..."));
+}
+
 TEST_F(ServerEvents, TournamentListsAreSortedAndRanked) {
     using namespace FireSocket::Packets;
     receive("tables", R"({"tables":[{"id":1,"isTournament":true,"dateCreated":5},{"id":2,"dateCreated":7},
