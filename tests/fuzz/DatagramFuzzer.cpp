@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         host.update();
-        guest.update();
+        guest.update(screen);
         clock.advance(std::chrono::seconds(1));
     }
     return 0;
