@@ -131,7 +131,8 @@ void ModelLocator::onUnknownWiFiCommand(const std::string& name) {
 void ModelLocator::reportProblem(const std::string& msg) {
     if (!Ui::Stage::isMainThread())
         return;
-    WWWClient www(currentMonoScene, Config::WEB_URL + Config::SUGGEST_URL);
+    // The screen may change before the report is sent, and what it reports counts as told from now on.
+    WWWClient www(&Ui::Stage::current().persistent(), Config::WEB_URL + Config::SUGGEST_URL);
     www.AddData("version", getAppVersion());
     www.AddData("username", selfPlayerInfo.nickname);
     www.AddData("msg", "[VARLO PLEXA PROBLEM]" + msg + "\n \n VERSION [" + getAppVersion() + "]\n DEVICE [" +

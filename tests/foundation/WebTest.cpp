@@ -9,6 +9,8 @@
 #include "support/fixture/GameTest.h"
 #include "support/net/WebServer.h"
 
+#include <future>
+
 using Support::WebServer;
 using namespace testing;
 
@@ -212,6 +214,25 @@ TEST_F(Web, ProblemReportsCarryTheTailOfTheTrace) {
     EXPECT_THAT(server.requests(Config::SUGGEST_URL).at(0).field("msg"),
                 AllOf(StartsWith("[VARLO PLEXA PROBLEM]stuck\n \n VERSION ["), Not(HasSubstr("too old")),
                       EndsWith("recent\n\n SERVER LOG:\nthe room's log")));
+}
+
+// A report names something that went wrong once in a session, so it must not be lost to a change of screen.
+TEST_F(Web, AProblemReportUnderWayOutlivesTheScreenThatMadeIt) {
+    std::promise<void> release;
+    std::atomic<bool> arrived = false;
+    // The server holds its lock while it answers, so the arrival is told by a flag.
+    server.route(Config::SUGGEST_URL, [&arrived, answer = release.get_future().share()](const WebServer::Request&) {
+        arrived = true;
+        answer.wait();
+        return WebServer::Response{"ok"};
+    });
+    open("InitScene");
+    model.reportProblem("stuck");
+    ASSERT_TRUE(waitForNetwork([&] { return arrived.load(); }));
+    open("SoloScene");
+    EXPECT_EQ(Ui::HttpRequest::underWay(), 1);
+    release.set_value();
+    finishWebRequests();
 }
 
 TEST_F(Web, EachExceptionOfTheMainThreadIsReportedOnce) {
