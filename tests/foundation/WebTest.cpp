@@ -137,6 +137,39 @@ TEST_F(Web, SendsEachRequestOnceThoughTheServiceHangsUp) {
     EXPECT_THAT(server.requests("/charge"), SizeIs(1));
 }
 
+// What a service sends stops being read at the bound, and is not buffered beyond it first: an endless reply would
+// otherwise fill memory faster than the frames take it.
+TEST_F(Web, ReadsAReplyUpToItsBoundAndNoFurther) {
+    constexpr std::size_t BOUND = 16 << 20;
+    server.route("/whole", {std::string(BOUND, 'w')});
+    WWWClient whole(&stage().persistent(), server.url() + "/whole");
+    std::size_t arrived = 0;
+    whole.OnDone = [&](const WebReply& reply) { arrived = reply.text.size(); };
+    whole.Request();
+    finishWebRequests();
+    EXPECT_EQ(arrived, BOUND);
+
+    Support::LoopbackServer endless;
+    std::atomic<std::size_t> sent = 0;
+    std::jthread service([&] {
+        const auto client = endless.accept();
+        std::array<char, 4096> buffer{};
+        for (std::string head; client && head.find("\r\n\r\n") == std::string::npos;) {
+            const auto got = client->read(buffer);
+            if (!got || got->empty())
+                return;
+            head += *got;
+        }
+        const std::string chunk = "10000\r\n" + std::string(1 << 16, 'x') + "\r\n";
+        if (client->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"))
+            while (sent < 16 * BOUND && client->write(chunk))
+                sent += chunk.size();
+    });
+    EXPECT_EQ(outcomeOf("http://127.0.0.1:" + std::to_string(endless.port()) + "/login"), "fail Reply too large");
+    service.join();
+    EXPECT_LT(sent, 2 * BOUND);
+}
+
 TEST_F(Web, TakesTheTimeOutAndCallbacksGivenAfterTheRequest) {
     server.route("/", WebServer::Response::silence());
     server.route("/quick", {"fine"});

@@ -14,6 +14,9 @@ namespace Ui {
 namespace {
 
 constexpr std::size_t MAX_REPLY_BYTES = 16 << 20;
+// Qt's network thread stops reading from the socket while this much waits for the main thread, which may be slow to
+// take it: without a limit it reads as fast as the service sends, and memory holds what the frames have not taken.
+constexpr qint64 READ_BUFFER_BYTES = 1 << 20;
 
 int transfersUnderWay = 0;
 
@@ -118,6 +121,10 @@ HttpRequest::HttpRequest(const std::string& url, const Headers& headers, const s
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     QNetworkReply* reply = body ? network().post(request, upload) : network().sendCustomRequest(request, "GET", upload);
     upload->setParent(reply);
+    // Qt starts a transfer with a body from a posted call, and a limit set before that start is lost. A limit posted
+    // now reaches the network thread after the start and before any byte of the reply.
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(READ_BUFFER_BYTES); }, Qt::QueuedConnection);
     Transfer* transfer = m_transfer.get();
     transfer->reply = reply;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [transfer] { transfer->read(); });
