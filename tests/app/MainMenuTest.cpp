@@ -167,4 +167,33 @@ TEST_F(MainMenu, SomeBuildsAskTheWebServiceBeforeTheyAskForARating) {
     EXPECT_EQ(dialogText(), "Do you like our game?");
 }
 
+// The first window fills a small screen rather than reach past it, and keeps its usual size on a large one.
+class FirstWindow : public Support::GameTest, public WithParamInterface<std::pair<Ui::Vec2, Ui::Vec2>> {};
+
+TEST_P(FirstWindow, FitsTheScreenWithTheWholeMenuOnIt) {
+    const auto& [screenSize, expected] = GetParam();
+    screen = screenSize;
+    start();
+    ASSERT_EQ(stage().windowSize(), expected) << stage().windowSize().x << "x" << stage().windowSize().y;
+    const Ui::Rect window{0, 0, expected.x, expected.y};
+    for (const char* name :
+         {"SoloButton", "OnlineButton", "RulesButton", "ChangeLangButton", "CastButton", "FSButton", "ExitButton"}) {
+        const Ui::Rect place = find(name).screenRect();
+        EXPECT_TRUE(window.contains({place.x, place.y}) &&
+                    window.contains({place.x + place.width - 1, place.y + place.height - 1}))
+            << name;
+    }
+    // Back from full screen, the window's frame is known and must fit too.
+    click("FSButton");
+    click("FSButton");
+    EXPECT_LE(stage().windowSize().x, expected.x);
+    EXPECT_LE(stage().windowSize().y, expected.y);
+    EXPECT_GT(stage().windowSize().y, expected.y - 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstWindow,
+                         Values(std::pair{Ui::Vec2{800, 480}, Ui::Vec2{800, 480}},
+                                std::pair{Ui::Vec2{1024, 600}, Ui::Vec2{1024, 600}},
+                                std::pair{Ui::Vec2{1920, 1080}, Ui::Vec2{1280, 720}}));
+
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QQuickItem>
+#include <QScreen>
 #include <QTimer>
 
 #include <malloc.h>
@@ -24,6 +25,16 @@ namespace {
 
 constexpr QSize SMALLEST_WINDOW(800, 480);
 constexpr QSize FIRST_WINDOW(1280, 720);
+
+// On a small screen a window of the asked size would reach past its edges, with controls out of reach.
+QSize fitted(const QWindow& window, QSize size) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return size;
+    const QMargins frame = window.frameMargins();
+    const QSize room = screen->availableSize() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return size.boundedTo(room.expandedTo(QSize(1, 1)));
+}
 
 Stage* currentStage = nullptr;
 thread_local bool ownsStage = false;
@@ -67,8 +78,8 @@ Stage::Stage(Drawing drawing) : m_state(std::make_unique<State>(drawing)) {
     ownsStage = true;
     beginFrame();
     GameWindow& window = m_state->window;
-    window.setMinimumSize(SMALLEST_WINDOW);
-    window.resize(FIRST_WINDOW);
+    window.setMinimumSize(fitted(window, SMALLEST_WINDOW));
+    window.resize(fitted(window, FIRST_WINDOW));
     window.onBackKey = [this] { m_state->backKeyDown = true; };
     window.onCloseRequest = [this] { quit(); };
     QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++m_state->framesDrawn; });
@@ -200,7 +211,7 @@ void Stage::setFrameRate(int framesPerSecond) {
 void Stage::setWindow(int width, int height, bool fullScreen) {
     m_state->window.setWindowState(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
     if (!fullScreen)
-        m_state->window.resize(width, height);
+        m_state->window.resize(fitted(m_state->window, QSize(width, height)));
 }
 
 bool Stage::isFullScreen() const {

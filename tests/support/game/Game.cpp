@@ -10,7 +10,11 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+
+#include <unistd.h>
 
 // Qt leaves memory behind at exit: in its QML caches, its TLS thread and its copies of meshes. Leaks are looked for in
 // the targets without Qt, and varlo-bench measures what the whole game keeps.
@@ -73,12 +77,18 @@ Game::Game(std::uint64_t seed) : random(seed) {
 Game::~Game() = default;
 
 void Game::start(bool onScreen) {
+    const std::filesystem::path screens =
+        std::filesystem::temp_directory_path() / ("varlo-screen-" + std::to_string(getpid()) + ".json");
     if (!onScreen) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        std::ofstream(screens) << "{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": " << screen.x
+                               << ", \"height\": " << screen.y
+                               << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray::fromStdString(screens.string()));
         qputenv("QT_QUICK_BACKEND", "rhi");
         qputenv("QSG_RHI_BACKEND", "null");
     }
     m_application.emplace(Ui::Stage::Drawing::OnRequest);
+    std::filesystem::remove(screens);
     frame();
     stage().window().setVisible(true);
     stage().window().requestActivate();

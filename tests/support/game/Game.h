@@ -100,6 +100,8 @@ public:
     FakeAudio audio;
     FakeDesktop desktop;
     FakeAdvertising advertising;
+    /// The screen that the window opens on, without a display. Change it before start().
+    Ui::Vec2 screen{1920, 1080};
 
 private:
     void stepWithoutTime();
