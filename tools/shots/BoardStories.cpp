@@ -1,5 +1,6 @@
 #include "Studio.h"
 
+#include "engine/GameState.h"
 #include "protocol/Commands.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -221,6 +222,32 @@ void awaitOrFail(Studio& game, const Support::Game::Condition& condition) {
     if (!game.waitUntil(condition))
         throw std::runtime_error("the board never came to the picture");
 }
+
+// A prisoner plays the swap card: the cage is down over him, and lifts as he goes, over the robot who only visits.
+const Story jailCard("board-jail-card", [](Studio& game) {
+    Varlo::Server::GameState saved;
+    saved.players = {{.id = 9, .nickname = "Mara", .customData = {.money = 1500, .colorID = "blue"}},
+                     {.id = -1, .nickname = "Bo", .customData = {.money = 1500, .colorID = "pink"}},
+                     {.id = -2, .nickname = "Cy", .customData = {.money = 1500, .colorID = "green"}}};
+    saved.players[0].customData.strategyCards = {"brown_swap_place_with_other_player"};
+    saved.players[0].customData.placeIndex = 10;
+    saved.players[0].customData.jailNumTurnsSkip = 3;
+    saved.players[2].customData.placeIndex = 7;
+    saved.places = {-2, -1, 9};
+    saved.currentPlayerID = saved.selfID = 9;
+    saved.startMoney = 1500;
+    saved.strategyCards = true;
+    game.preferences.setString("savedGame1", saved.write());
+    game.begin();
+    game.click("SoloButton");
+    game.click("ResumeButton");
+    awaitOrFail(game, [&] { return game.find("JailPanel").isShown(); });
+    game.shoot("jail-card-before", 1.5);
+    BoardParts& board = game.controller<QuorbelScene>().parts();
+    board.sendGame(PlayStrategyCardRequestCmd("brown_swap_place_with_other_player", -1));
+    awaitOrFail(game, [&] { return board.view.pawns.placeOf(-1) == 10 && board.view.pawns.placeOf(9) == 0; });
+    game.shoot("jail-card-after", 1);
+});
 
 // A refused offer is told to the offerer while the device goes back to them: beside the hand-over, not over it.
 const Story handOver("board-hand-over", [](Studio& game) {
