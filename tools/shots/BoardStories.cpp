@@ -249,6 +249,33 @@ const Story jailCard("board-jail-card", [](Studio& game) {
     game.shoot("jail-card-after", 1);
 });
 
+// A robot's offer lapses when it stops waiting for the answer: the panel goes, and the status line says why.
+const Story offerLapsed("board-offer-lapsed", [](Studio& game) {
+    Varlo::Server::GameState saved;
+    saved.players = {{.id = 9, .nickname = "Mara", .customData = {.money = 1500, .colorID = "blue"}},
+                     {.id = -1, .nickname = "Bo", .customData = {.money = 1500, .colorID = "pink"}},
+                     {.id = -2, .nickname = "Cy", .customData = {.money = 1500, .colorID = "green"}}};
+    auto& robot = saved.players[1].customData;
+    robot.robotLevel = Varlo::Server::HARD_ROBOT;
+    robot.placeIndex = 7;
+    robot.rolled = robot.canFinish = true;
+    std::ranges::find(saved.properties, "train2", &Varlo::Server::ServerProperty::id)->ownerID = 9;
+    saved.places = {-2, -1, 9};
+    saved.currentPlayerID = -1;
+    saved.selfID = 9;
+    saved.startMoney = 1500;
+    saved.currentPlayerOffer = {.fromPlayer = -1, .toPlayer = 9, .receive = 316, .give = {15}};
+    saved.robotFinishTurnPending = {.id = -1, .success = true, .landID = "train2"};
+    game.preferences.setString("savedGame1", saved.write());
+    game.begin();
+    game.click("SoloButton");
+    game.click("ResumeButton");
+    awaitOrFail(game, [&] { return Support::Game::canUse(game.find("TradePanel/AcceptButton")); });
+    game.shoot("offer-waiting", 1);
+    awaitOrFail(game, [&] { return game.find("StatusImage").isShown(); });
+    game.shoot("offer-lapsed", 0.6);
+});
+
 // A refused offer is told to the offerer while the device goes back to them: beside the hand-over, not over it.
 const Story handOver("board-hand-over", [](Studio& game) {
     game.begin();
