@@ -1,8 +1,13 @@
 #include "Studio.h"
 
 #include "engine/GameState.h"
+#include "platform/core/Preferences.h"
 #include "protocol/Commands.h"
 #include "support/player/ScriptedPlayer.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace FireSocket::Packets;
 
@@ -274,6 +279,23 @@ const Story offerLapsed("board-offer-lapsed", [](Studio& game) {
     game.shoot("offer-waiting", 1);
     awaitOrFail(game, [&] { return game.find("StatusImage").isShown(); });
     game.shoot("offer-lapsed", 0.6);
+});
+
+// Settings that could not be read keep the game from being saved, and the question of leaving says so.
+const Story leaveUnsaved("board-leave-unsaved", [](Studio& game) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("varlo-shots-unread-" + std::to_string(getpid()));
+    // A folder where the file should be cannot be read.
+    fs::create_directories(folder / "preferences");
+    game.begin();
+    {
+        Platform::Preferences unread(folder / "preferences");
+        const Platform::ScopedService<Platform::Preferences> installed(unread);
+        midGame(game, "regular", 3, 1);
+        game.click("ExitButton");
+        game.shoot("leave-unsaved");
+    }
+    fs::remove_all(folder);
 });
 
 // A refused offer is told to the offerer while the device goes back to them: beside the hand-over, not over it.
