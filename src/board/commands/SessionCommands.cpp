@@ -185,7 +185,7 @@ void onRestorePlayer(BoardParts& board, const RestorePlayerCmd& restore) {
         return;
     // Who it is goes unsaid: anyone on the jail cell may be.
     for (const auto& seat : board.table.players)
-        seat->inJail = seat->placeIndex == Varlo::Server::JAIL_CELL;
+        seat->inJail = seat->placeIndex == Server::JAIL_CELL;
     board.view.props.playJailCellDown();
 }
 

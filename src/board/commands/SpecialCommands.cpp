@@ -40,7 +40,8 @@ void onOfferResponseOthers(BoardParts& board, const OfferOthersCmd& response) {
         board.trade.close();
 }
 
-// Also the end of an offer that the own player was shown, where the engine runs: a game server's codes are its own.
+// The refusal of the own offer or, where the engine runs, also the end of one that the own player was shown: a game
+// server's codes are its own.
 void onOfferSent(BoardParts& board, const Message& response) {
     if (response.errorCode == 0)
         return;

@@ -18,7 +18,8 @@ public:
     bool settle(const CurrentPlayerOffer& deal);
     /// Shows the pending offer to the offered player alone.
     void presentOffer() const;
-    /// At the end of its turn. The offered player is told, in the code of a refused offer, that every board closes.
+    /// At the end of its turn. The offered player is told as of a refused offer, which every board closes, with a code
+    /// of its own.
     void lapse();
 
     void save(GameState& state) const { state.currentPlayerOffer = m_offer; }
