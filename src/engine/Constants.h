@@ -33,6 +33,8 @@ struct ErrorCodes {
         ERRCODE_STRATEGY_CARD_NO_SELECTION = 20,
         ERRCODE_STRATEGY_CARD_WRONG_OPTION = 21,
         ERRCODE_STRATEGY_CARD_CANNOT_USE = 22,
+        /// Not a refusal: the offer that the receiver was shown ended with its turn, unanswered.
+        ERRCODE_OFFER_LAPSED = 23,
     };
 };
 

@@ -112,6 +112,8 @@ TEST_F(Leaving, SettingsThatCouldNotBeReadAreNamedAsWhatKeepsTheGameFromBeingSav
         openBoard();
         playTurns(1);
         click("ExitButton");
+        EXPECT_EQ(dialogText(), Texts::get("Are you sure you want to leave the table ?") + " " +
+                                    Texts::get("The game will not be saved: its settings could not be read."));
         answer(0);
         EXPECT_EQ(dialogText(), Texts::get("The game could not be saved: its settings could not be read."));
         answer(1);

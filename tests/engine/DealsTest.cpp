@@ -264,13 +264,23 @@ TEST(Trade, NeitherARedemptionNorAnAcceptedOfferAsksForMoney) {
     EXPECT_EQ(t.property("train1").ownerID, ANN);
 }
 
+// The offered player is told on his own device, before the next turn, and an answer that comes later changes nothing.
 TEST(Trade, AnOfferLapsesWithItsTurn) {
-    Table t;
-    t.landOn(10);
-    t.send(ANN, TradeOfferRequestCmd(CY, 100, 0, {}, {}));
-    t.send(ANN, CompleteRoundRequestCmd(true));
-    t.send(CY, TradeAnswerRequestCmd(true));
-    EXPECT_EQ(t.money(CY), 1500);
+    for (const auto& [mode, device] : {std::pair(Table::PASS_AND_PLAY, 0), {Table::WIFI, CY}}) {
+        SCOPED_TRACE(device);
+        Table t({ANN, BOB, CY}, mode);
+        t.landOn(10);
+        t.send(ANN, TradeOfferRequestCmd(CY, 100, 0, {}, {}));
+        t.sent.clear();
+        t.send(ANN, CompleteRoundRequestCmd(true));
+        const auto told = std::ranges::find(t.sent, "offer_trade_response", &Table::Sent::name);
+        ASSERT_NE(told, t.sent.end());
+        EXPECT_EQ(told->to, device);
+        EXPECT_EQ(told->message->errorCode, ErrorCodes::ERRCODE_OFFER_LAPSED);
+        EXPECT_LT(told, std::ranges::find(t.sent, "current_player_turn", &Table::Sent::name));
+        t.send(CY, TradeAnswerRequestCmd(true));
+        EXPECT_EQ(t.money(CY), 1500);
+    }
 }
 
 } // namespace

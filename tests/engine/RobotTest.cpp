@@ -86,6 +86,20 @@ TEST(Robot, MakesOneOfferWaitsForTheAnswerAndDoesNotAskAgain) {
     EXPECT_EQ(t.currentID(), ANN);
 }
 
+// In a solo game too, the person learns that the offer has lapsed when the robot stops waiting.
+TEST(Robot, TellsThePersonWhenItStopsWaitingForTheAnswer) {
+    RobotsTurn t(1000, {ROBOT, ANN}, Table::SOLO);
+    t.give(ROBOT, {"train1"});
+    t.give(ANN, {"train2"});
+    t.think();
+    ASSERT_EQ(t.last<OfferCmd>().toPlayer, ANN);
+    t.wait(15000);
+    const auto told = std::ranges::find(t.sent, "offer_trade_response", &Table::Sent::name);
+    ASSERT_NE(told, t.sent.end());
+    EXPECT_EQ(told->message->errorCode, ErrorCodes::ERRCODE_OFFER_LAPSED);
+    EXPECT_EQ(t.currentID(), ANN);
+}
+
 /// What the trace log has gained since `mark` was written.
 std::string traceSince(const std::string& mark) {
     const std::string log = Utils::traceTexts(30000);

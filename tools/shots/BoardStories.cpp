@@ -1,7 +1,13 @@
 #include "Studio.h"
 
+#include "engine/GameState.h"
+#include "platform/core/Preferences.h"
 #include "protocol/Commands.h"
 #include "support/player/ScriptedPlayer.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace FireSocket::Packets;
 
@@ -221,6 +227,76 @@ void awaitOrFail(Studio& game, const Support::Game::Condition& condition) {
     if (!game.waitUntil(condition))
         throw std::runtime_error("the board never came to the picture");
 }
+
+// A prisoner plays the swap card: the cage is down over him, and lifts as he goes, over the robot who only visits.
+const Story jailCard("board-jail-card", [](Studio& game) {
+    Varlo::Server::GameState saved;
+    saved.players = {{.id = 9, .nickname = "Mara", .customData = {.money = 1500, .colorID = "blue"}},
+                     {.id = -1, .nickname = "Bo", .customData = {.money = 1500, .colorID = "pink"}},
+                     {.id = -2, .nickname = "Cy", .customData = {.money = 1500, .colorID = "green"}}};
+    saved.players[0].customData.strategyCards = {"brown_swap_place_with_other_player"};
+    saved.players[0].customData.placeIndex = 10;
+    saved.players[0].customData.jailNumTurnsSkip = 3;
+    saved.players[2].customData.placeIndex = 7;
+    saved.places = {-2, -1, 9};
+    saved.currentPlayerID = saved.selfID = 9;
+    saved.startMoney = 1500;
+    saved.strategyCards = true;
+    game.preferences.setString("savedGame1", saved.write());
+    game.begin();
+    game.click("SoloButton");
+    game.click("ResumeButton");
+    awaitOrFail(game, [&] { return game.find("JailPanel").isShown(); });
+    game.shoot("jail-card-before", 1.5);
+    BoardParts& board = game.controller<QuorbelScene>().parts();
+    board.sendGame(PlayStrategyCardRequestCmd("brown_swap_place_with_other_player", -1));
+    awaitOrFail(game, [&] { return board.view.pawns.placeOf(-1) == 10 && board.view.pawns.placeOf(9) == 0; });
+    game.shoot("jail-card-after", 1);
+});
+
+// A robot's offer lapses when it stops waiting for the answer: the panel goes, and the status line says why.
+const Story offerLapsed("board-offer-lapsed", [](Studio& game) {
+    Varlo::Server::GameState saved;
+    saved.players = {{.id = 9, .nickname = "Mara", .customData = {.money = 1500, .colorID = "blue"}},
+                     {.id = -1, .nickname = "Bo", .customData = {.money = 1500, .colorID = "pink"}},
+                     {.id = -2, .nickname = "Cy", .customData = {.money = 1500, .colorID = "green"}}};
+    auto& robot = saved.players[1].customData;
+    robot.robotLevel = Varlo::Server::HARD_ROBOT;
+    robot.placeIndex = 7;
+    robot.rolled = robot.canFinish = true;
+    std::ranges::find(saved.properties, "train2", &Varlo::Server::ServerProperty::id)->ownerID = 9;
+    saved.places = {-2, -1, 9};
+    saved.currentPlayerID = -1;
+    saved.selfID = 9;
+    saved.startMoney = 1500;
+    saved.currentPlayerOffer = {.fromPlayer = -1, .toPlayer = 9, .receive = 316, .give = {15}};
+    saved.robotFinishTurnPending = {.id = -1, .success = true, .landID = "train2"};
+    game.preferences.setString("savedGame1", saved.write());
+    game.begin();
+    game.click("SoloButton");
+    game.click("ResumeButton");
+    awaitOrFail(game, [&] { return Support::Game::canUse(game.find("TradePanel/AcceptButton")); });
+    game.shoot("offer-waiting", 1);
+    awaitOrFail(game, [&] { return game.find("StatusImage").isShown(); });
+    game.shoot("offer-lapsed", 0.6);
+});
+
+// Settings that could not be read keep the game from being saved, and the question of leaving says so.
+const Story leaveUnsaved("board-leave-unsaved", [](Studio& game) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("varlo-shots-unread-" + std::to_string(getpid()));
+    // A folder where the file should be cannot be read.
+    fs::create_directories(folder / "preferences");
+    game.begin();
+    {
+        Platform::Preferences unread(folder / "preferences");
+        const Platform::ScopedService<Platform::Preferences> installed(unread);
+        midGame(game, "regular", 3, 1);
+        game.click("ExitButton");
+        game.shoot("leave-unsaved");
+    }
+    fs::remove_all(folder);
+});
 
 // A refused offer is told to the offerer while the device goes back to them: beside the hand-over, not over it.
 const Story handOver("board-hand-over", [](Studio& game) {

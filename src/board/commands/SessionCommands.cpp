@@ -181,8 +181,12 @@ void onRestorePlayer(BoardParts& board, const RestorePlayerCmd& restore) {
     board.turn.setTurn(player, Ui::Value(restore.time).toInt());
     if (restore.hasImmunity)
         board.table.me().hasImmunity = true;
-    if (restore.somebodyInJail)
-        board.view.props.playJailCellDown();
+    if (!restore.somebodyInJail)
+        return;
+    // Who it is goes unsaid: anyone on the jail cell may be.
+    for (const auto& seat : board.table.players)
+        seat->inJail = seat->placeIndex == Server::JAIL_CELL;
+    board.view.props.playJailCellDown();
 }
 
 void onRestoreImmunities(BoardParts& board, const ImmunityRestoreCmd& restore) {

@@ -1,6 +1,7 @@
 // Trades, the two games of chance, and what cards put on the board.
 
 #include "board/commands/Routes.h"
+#include "engine/Constants.h"
 #include "foundation/SoundUtils.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
@@ -39,9 +40,14 @@ void onOfferResponseOthers(BoardParts& board, const OfferOthersCmd& response) {
         board.trade.close();
 }
 
+// The refusal of the own offer or, where the engine runs, also the end of one that the own player was shown: a game
+// server's codes are its own.
 void onOfferSent(BoardParts& board, const Message& response) {
-    if (response.errorCode != 0)
-        board.trade.close();
+    if (response.errorCode == 0)
+        return;
+    board.trade.close();
+    if (response.errorCode == Server::ErrorCodes::ERRCODE_OFFER_LAPSED && !board.table.isOnline())
+        board.SetStatus(Texts::get("The offer has lapsed."));
 }
 
 void onTradeOver(BoardParts& board, const TradeOverCmd& trade) {

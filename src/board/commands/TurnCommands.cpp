@@ -48,6 +48,7 @@ void onCurrentPlayer(BoardParts& board, const CurrentPlayerCmd& turn) {
 
     board.turn.setTurn(player, -1);
     release(board, *player);
+    player->inJail = turn.inJail;
     const bool inJail = mine && turn.inJail;
     if (inJail || player->placeIndex == Server::GO_TO_JAIL_CELL)
         player->placeIndex = JAIL_CELL;
@@ -65,11 +66,21 @@ void onCurrentPlayer(BoardParts& board, const CurrentPlayerCmd& turn) {
         board.tutorial->onCurrentPlayerTurn(*player, inJail);
 }
 
+// Whatever takes a prisoner off the jail cell frees him, and the cage lifts with the last one, before the walk.
+void followJail(BoardParts& board, Player& player, const Pawns::Walk& walk) {
+    const bool wasInJail = player.inJail;
+    player.inJail = walk.moveToIndex == JAIL_CELL && (walk.isJail || wasInJail);
+    const auto isInJail = [](const auto& seat) { return seat->inJail; };
+    if (wasInJail && std::ranges::none_of(board.table.players, isInJail))
+        board.view.props.playJailCellUp();
+}
+
 // The model runs ahead of the figure, which takes a while to get there.
 void move(BoardParts& board, int playerID, Pawns::Walk walk) {
     const auto player = board.table.getPlayerByID(playerID);
     if (!player || !board.table.checkPlace(walk.moveToIndex))
         return;
+    followJail(board, *player, walk);
     board.view.pawns.PawnMovement(*player, walk);
     player->placeIndex = walk.moveToIndex;
 }
@@ -92,8 +103,11 @@ void onPlayerRolled(BoardParts& board, const PlayerRolledCmd& roll) {
         Utils::trace("[ERROR] player_rolled player is null plrID:" + std::to_string(roll.playerID));
     if (roll.moveAlso)
         move(board, roll.playerID, {.moveToIndex = roll.moveTo, .delaySecs = DICE_VIEWING_TIME});
-    if (!roll.hasSomebodyInJail)
-        board.view.props.playJailCellUp();
+    if (roll.hasSomebodyInJail)
+        return;
+    for (const auto& seat : table.players)
+        seat->inJail = false;
+    board.view.props.playJailCellUp();
 }
 
 void onChooseDice(BoardParts& board, const Message&) {

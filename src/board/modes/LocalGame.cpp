@@ -3,6 +3,7 @@
 #include "foundation/Scenes.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
+#include "platform/core/Preferences.h"
 
 using namespace Varlo::Server;
 
@@ -57,9 +58,13 @@ void LocalGame::sendGame(std::string_view cmdName, const Request* request) {
 }
 
 // Before its start a new game has nothing to save, and a resumed one keeps its save as it is. A decided game is not
-// saved, though its table may not have shown yet.
+// saved, though its table may not have shown yet. Nothing is written over settings that could not be read.
 std::optional<std::string> LocalGame::leaveWarning() const {
     const bool isKept =
         !m_savedGameKey.empty() && (board.table.gameStarted || m_isResumed) && !_singlePlayerController.isDecided();
-    return isKept ? Texts::get("The game will be saved!") : "";
+    if (!isKept)
+        return "";
+    const auto& unread = Platform::preferences().unread();
+    return unread && !unread->setAside ? Texts::get("The game will not be saved: its settings could not be read.")
+                                       : Texts::get("The game will be saved!");
 }

@@ -92,6 +92,14 @@ void Trade::onAnswer(int senderID, const TradeAnswerRequestCmd& request) {
         resumeTurn(offer, request.accept);
 }
 
+void Trade::lapse() {
+    if (!m_offer)
+        return;
+    Message lapsed;
+    lapsed.errorCode = ERRCODE_OFFER_LAPSED;
+    sendTo(std::exchange(m_offer, std::nullopt)->toPlayer, Commands::OFFER_TRADE_RESPONSE, lapsed);
+}
+
 // Nobody's money is tested again, and buildings and mortgages go with the land.
 bool Trade::settle(const CurrentPlayerOffer& deal) {
     game.roster.transfer(deal.toPlayer, deal.fromPlayer, deal.pay - deal.receive);

@@ -18,7 +18,9 @@ public:
     bool settle(const CurrentPlayerOffer& deal);
     /// Shows the pending offer to the offered player alone.
     void presentOffer() const;
-    void lapse() { m_offer.reset(); }
+    /// At the end of its turn. The offered player is told as of a refused offer, which every board closes, with a code
+    /// of its own.
+    void lapse();
 
     void save(GameState& state) const { state.currentPlayerOffer = m_offer; }
     void restore(const GameState& state);

@@ -57,6 +57,8 @@ struct PlayerVO {
     bool replacedByRobot = false;
     bool trapped = false;
     bool inbed = false;
+    /// Behind the bars of the jail cell; a player whom a card puts on that cell only visits.
+    bool inJail = false;
     std::vector<StrategyCard> strategyCards;
 };
 

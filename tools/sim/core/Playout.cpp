@@ -157,9 +157,10 @@ void Playout::report(std::string problem) {
         m_result.problem = std::move(problem);
 }
 
+// A lapsed offer is told in the code of a refusal, but it follows from an accepted request.
 void Playout::noteSent(const Message& message) {
     ++m_numSent;
-    m_numRefusals += message.errorCode != 0;
+    m_numRefusals += message.errorCode != 0 && message.errorCode != ErrorCodes::ERRCODE_OFFER_LAPSED;
 }
 
 void Playout::handleAsyncCommand(std::string_view name, MessagePtr message) {

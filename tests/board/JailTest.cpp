@@ -1,0 +1,71 @@
+#include "BoardTest.h"
+#include "protocol/Commands.h"
+
+using namespace testing;
+using namespace FireSocket::Packets;
+using Varlo::Server::GameState;
+
+namespace {
+
+constexpr int ME = 9;
+constexpr int JAIL = 10;
+
+class Jail : public BoardTest {
+protected:
+    bool isCageDown() { return find("Jail").isShown(); }
+
+    /// My turn, before the roll, in a solo game with strategy cards, holding that card. The robots stand on 12 and 5.
+    void resume(const std::string& card, const std::vector<int>& prisoners, int myPlace) {
+        const auto seat = [&](int id, const char* name, int place) {
+            const bool isPrisoner = std::ranges::count(prisoners, id) > 0;
+            return Varlo::Server::ServerPlayer{.id = id,
+                                               .nickname = name,
+                                               .customData = {.money = 1500,
+                                                              .colorID = name,
+                                                              .placeIndex = isPrisoner ? JAIL : place,
+                                                              .jailNumTurnsSkip = isPrisoner ? 3 : 0}};
+        };
+        GameState game;
+        game.players = {seat(ME, "blue", myPlace), seat(-1, "pink", 12), seat(-2, "green", 5)};
+        game.players[0].customData.strategyCards = {card};
+        game.places = {-2, -1, ME};
+        game.currentPlayerID = game.selfID = ME;
+        game.startMoney = 1500;
+        game.strategyCards = true;
+        preferences.setString("savedGame1", game.write());
+        start();
+        click("SoloButton");
+        click("ResumeButton");
+    }
+};
+
+// The cage shows who is in jail as soon as a card moves somebody: it lifts with the last prisoner that a card takes
+// off the jail cell, and not over a player whom a card puts there, who is only visiting.
+TEST_F(Jail, TheCageLiftsWithTheLastPrisonerThatACardTakesAway) {
+    const struct {
+        const char* card;
+        int target;
+        std::vector<int> prisoners;
+        int myPlace;
+        int targetGoesTo;
+        bool staysDown;
+    } cases[] = {
+        {"brown_swap_place_with_other_player", -1, {ME}, JAIL, JAIL, false},
+        {"brown_swap_place_with_other_player", -1, {ME, -2}, JAIL, JAIL, true},
+        {"red_put_plr_toyou", -2, {-2}, 15, 15, false},
+        {"red_put_plr_toyou", -1, {ME}, JAIL, JAIL, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " with " + std::to_string(c.prisoners.size()) + " in jail");
+        resume(c.card, c.prisoners, c.myPlace);
+        ASSERT_TRUE(waitUntil([&] { return isCageDown() && board().table.isMyTurn(); }));
+        board().sendGame(PlayStrategyCardRequestCmd(c.card, c.target));
+        ASSERT_TRUE(waitUntil([&] { return board().view.pawns.placeOf(c.target) == c.targetGoesTo; }));
+        wait(1);
+        EXPECT_EQ(isCageDown(), c.staysDown);
+        EXPECT_TRUE(board().table.isMyTurn());
+        open("InitScene");
+    }
+}
+
+} // namespace
