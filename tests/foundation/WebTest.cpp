@@ -149,7 +149,11 @@ TEST_F(Web, ReadsAReplyUpToItsBoundAndNoFurther) {
     finishWebRequests();
     EXPECT_EQ(arrived, BOUND);
 
+    // Qt takes the limit from a call that is posted as the transfer starts, which the reply must not outrun: the
+    // service answers once the frame after the request has run.
     Support::LoopbackServer endless;
+    std::atomic<bool> asked = false;
+    std::atomic<bool> answer = false;
     std::atomic<std::size_t> sent = 0;
     std::jthread service([&] {
         const auto client = endless.accept();
@@ -160,12 +164,19 @@ TEST_F(Web, ReadsAReplyUpToItsBoundAndNoFurther) {
                 return;
             head += *got;
         }
+        asked = true;
+        std::ignore = Support::eventually([&] { return answer.load(); });
         const std::string chunk = "10000\r\n" + std::string(1 << 16, 'x') + "\r\n";
         if (client->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"))
             while (sent < 16 * BOUND && client->write(chunk))
                 sent += chunk.size();
     });
-    EXPECT_EQ(outcomeOf("http://127.0.0.1:" + std::to_string(endless.port()) + "/login"), "fail Reply too large");
+    outcomes.clear();
+    request("http://127.0.0.1:" + std::to_string(endless.port()) + "/login", &stage().persistent()).Request();
+    ASSERT_TRUE(waitForNetwork([&] { return asked.load(); }));
+    answer = true;
+    finishWebRequests();
+    EXPECT_THAT(outcomes, ElementsAre("fail Reply too large"));
     service.join();
     EXPECT_LT(sent, 2 * BOUND);
 }

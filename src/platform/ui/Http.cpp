@@ -122,7 +122,7 @@ HttpRequest::HttpRequest(const std::string& url, const Headers& headers, const s
     QNetworkReply* reply = body ? network().post(request, upload) : network().sendCustomRequest(request, "GET", upload);
     upload->setParent(reply);
     // Qt starts a transfer with a body from a posted call, and a limit set before that start is lost. A limit posted
-    // now reaches the network thread after the start and before any byte of the reply.
+    // now follows the start at once, well before a service far away can answer.
     QMetaObject::invokeMethod(
         reply, [reply] { reply->setReadBufferSize(READ_BUFFER_BYTES); }, Qt::QueuedConnection);
     Transfer* transfer = m_transfer.get();
