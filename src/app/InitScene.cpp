@@ -120,9 +120,11 @@ void InitScene::showLanguagePicker(bool shown) const {
     find("AchievementsButton").setShown(!shown);
 }
 
-void InitScene::onLangSelected(const std::string& langCode) {
-    if (!Language::load(langCode))
-        return Utils::trace("[ERROR]lang not found " + langCode);
+void InitScene::onLangSelected(const std::string& chosen) {
+    const std::optional<std::string> loaded = Language::load(chosen);
+    if (!loaded)
+        return Utils::trace("[ERROR]lang not found " + chosen);
+    const std::string& langCode = *loaded;
     VarloPushNot::SetLang(langCode);
     preferences().setString("selLang", langCode);
     preferences().flush();

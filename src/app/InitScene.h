@@ -26,7 +26,7 @@ private:
     void offerThemedBoard();
 
     void showLanguagePicker(bool shown) const;
-    void onLangSelected(const std::string& langCode);
+    void onLangSelected(const std::string& chosen);
     void offerTutorial();
     void onFSClick() const;
 

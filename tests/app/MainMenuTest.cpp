@@ -91,6 +91,25 @@ TEST_F(MainMenu, AStoredLanguageThatIsMissingBringsThePickerBack) {
     EXPECT_EQ(Texts::lang(), "EN");
 }
 
+// A code from the settings or from the build may come in either case; the game goes on with the file's own.
+TEST_F(MainMenu, TakesALanguageCodeInEitherCase) {
+    const struct {
+        const char* stored;
+        const char* preselected;
+        std::string code;
+    } cases[] = {{"de", "", "DE"}, {"", "en", "EN"}, {"zH", "", "ZH"}, {"", "zh", "ZH"}, {"Es", "zh", "ES"}};
+    for (const auto& [stored, preselected, code] : cases) {
+        SCOPED_TRACE(std::string(stored) + "/" + preselected);
+        preferences.setString("selLang", stored);
+        Config::PRESELECTED_LANG = preselected;
+        open("InitScene");
+        EXPECT_FALSE(find("LanguageSelectorCanvas").isShown());
+        EXPECT_EQ(Texts::lang(), code);
+        EXPECT_EQ(preferences.getString("selLang"), code);
+        EXPECT_EQ(Config::PLX_HOST == Config::CHINA_HOST, code == "ZH");
+    }
+}
+
 TEST_F(MainMenu, EscapeClosesThePickerAndThenQuits) {
     start();
     click("ChangeLangButton");

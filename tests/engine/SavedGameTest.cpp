@@ -266,8 +266,8 @@ TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect
         const char* slot;
         bool (*holds)(const Table&);
     } slots[] = {
-        {"=1000", [](const Table& t) { return t.money(ANN) == 1000; }},
-        {"jail", [](const Table& t) { return t.player(ANN).inJail() && t.player(ANN).placeIndex == 10; }},
+        {"=1000", [](const Table& t) { return t.saved(ANN).money == 1000; }},
+        {"jail", [](const Table& t) { return t.saved(ANN).inJail() && t.saved(ANN).placeIndex == 10; }},
         {"+land",
          [](const Table& t) { return std::ranges::count(t.state().properties, ANN, &ServerProperty::ownerID) == 1; }},
     };
@@ -278,8 +278,9 @@ TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect
         t.random.draws = {wheelSlot(wheel.slot), 0};
         ASSERT_EQ(t.send(ANN, WheelRequest(50)), 0);
         t.wait(5000);
-        t.saveAndResume();
+        t.engine->leave();
         EXPECT_TRUE(wheel.holds(t));
+        t.saveAndResume();
         EXPECT_EQ(t.count("wheel_please"), 0);
         EXPECT_EQ(t.phase(), Phase::Finish);
     }
@@ -290,9 +291,10 @@ TEST(SavedGame, AnOutcomeThatWasShownHoldsWhenThePlayerLeavesBeforeItTakesEffect
     shot.loadDice({1});
     ASSERT_EQ(shot.send(ANN, ShootRequest(true, "110000")), 0);
     shot.wait(3000);
-    shot.saveAndResume();
-    EXPECT_TRUE(shot.player(ANN).bancrpted);
+    shot.engine->leave();
+    EXPECT_TRUE(shot.saved(ANN).bancrpted);
     EXPECT_THAT(shot.state().places, ElementsAre(CY, BOB));
+    shot.saveAndResume();
     EXPECT_EQ(shot.currentID(), BOB);
 
     // Against robots the person's bankruptcy ends the game, and nothing is left to resume.
@@ -363,11 +365,14 @@ TEST(SavedGame, AWheelOfTheStrategyCardLeftUnspunGivesTheCardBack) {
             ASSERT_EQ(t.send(ANN, PlayStrategyCardRequestCmd("blue_wheeloffortune", 0)), NO_ANSWER);
             ASSERT_EQ(t.phase(), Phase::Wheel);
             t.wait(SHOW_TIME);
+            if (isLeaving)
+                t.engine->leave();
+            EXPECT_THAT(t.saved(ANN).strategyCards,
+                        ElementsAre("purple_steal", "blue_wheeloffortune", "brown_goback3"));
+            EXPECT_FALSE(t.saved(ANN).rolled);
             isLeaving ? t.saveAndResume() : saveAndResumeWithoutLeaving(t);
             EXPECT_EQ(t.phase(), Phase::Roll);
             EXPECT_TRUE(t.last<CurrentPlayerCmd>().enableRoll);
-            EXPECT_THAT(t.player(ANN).strategyCards,
-                        ElementsAre("purple_steal", "blue_wheeloffortune", "brown_goback3"));
             EXPECT_EQ(t.count("buy_auction_please") + t.count("finish_round_please"), 0);
             EXPECT_EQ(t.send(ANN, PlayStrategyCardRequestCmd("blue_wheeloffortune", 0)), NO_ANSWER);
             EXPECT_EQ(t.send(ANN, WheelRequest(50)), 0);
@@ -383,9 +388,10 @@ TEST(SavedGame, AWheelOfTheStrategyCardLeftUnspunGivesTheCardBack) {
     spun.random.draws = {wheelSlot("+100")};
     ASSERT_EQ(spun.send(ANN, WheelRequest(50)), 0);
     spun.wait(SPIN_TIME);
+    spun.engine->leave();
+    EXPECT_THAT(spun.saved(ANN).strategyCards, testing::IsEmpty());
+    EXPECT_EQ(spun.saved(ANN).money, 1600);
     spun.saveAndResume();
-    EXPECT_THAT(spun.player(ANN).strategyCards, testing::IsEmpty());
-    EXPECT_EQ(spun.money(ANN), 1600);
     EXPECT_EQ(spun.phase(), Phase::Finish);
 }
 

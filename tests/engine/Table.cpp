@@ -91,6 +91,10 @@ PlrData Table::player(int id) const {
     return data;
 }
 
+PlrData Table::saved(int id) const {
+    return GameState::read(engine->save()).player(id)->customData;
+}
+
 ServerProperty Table::property(std::string_view id) const {
     const GameState game = state();
     return *std::ranges::find(game.properties, id, &ServerProperty::id);

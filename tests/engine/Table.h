@@ -77,6 +77,8 @@ public:
     int currentID() const { return state().currentPlayerID; }
     /// As the running game holds it, which its save may not.
     PlrData player(int id) const;
+    /// As the game's save holds it now.
+    PlrData saved(int id) const;
     int money(int id) const { return player(id).money; }
     ServerProperty property(std::string_view id) const;
     int count(std::string_view name) const;

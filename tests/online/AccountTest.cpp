@@ -204,8 +204,8 @@ TEST_F(Account, ABalanceBelowNothingFromAnyReplyCountsAsNone) {
     };
     web.server.route("/Auth/loginmobile/", {R"({"nickname":"Mara","password":"","id":"1001","coins":"-2147483648",)"
                                             R"("external_id":"0","role":"2"})"});
-    fillLogin(PASSWORD);
-    click("LoginButton");
+    // Once the lobby has heard that its connect failed, the answer can no longer call the next screen back to it.
+    logIn();
     expectNoCoins();
 
     SignsIn service;

@@ -116,6 +116,8 @@ TEST_F(FriendsGame, AFriendWhoIsPlayingCanBeWatched) {
     const int roomID = openWithAyoPlaying();
     EXPECT_FALSE(find("WatchButton").isShown());
     click(rowOf(PLAYERS, "Ayo"));
+    // The button waits for the screen's own connection to the game server too.
+    await([&] { return find("WatchButton").isShown(); });
     click("WatchButton");
     awaitGame();
     EXPECT_EQ(Scenes::getParam("roomID"), std::to_string(roomID));

@@ -42,8 +42,10 @@ TEST_F(Lobby, KeepsOneConnectionMendsItAndGivesWayToAnotherLogin) {
     EXPECT_THAT(server.requests("new player"), SizeIs(1));
 
     server.drop(OWN_ID);
-    ASSERT_TRUE(waitUntil([&] { return find("ReconnectCanvas").isShown(); }, 120));
-    ASSERT_TRUE(waitUntil([&] { return canUse(find("StartButton")); }));
+    await([&] { return find("ReconnectCanvas").isShown(); });
+    // Only the pause before the reconnect is game time; the connect is the network's.
+    ASSERT_TRUE(waitUntil([&] { return model.connection.get()->isConnecting(); }));
+    await([&] { return canUse(find("StartButton")); });
     await([&] { return server.requests("reconnect player").size() == 1; });
 
     server.send(OWN_ID, Commands::CONNECTION_OVERRIDEN, OverridenCmd());

@@ -40,7 +40,7 @@ protected:
         return roomID;
     }
     void enterCode(const std::string& code) {
-        ASSERT_TRUE(waitUntil([this] { return find("WatchPanel").isShown(); }));
+        ASSERT_TRUE(waitForNetwork([this] { return find("WatchPanel").isShown(); }));
         type(find("CodeInputField"), code);
         click("WatchButton");
     }

@@ -1,5 +1,6 @@
 #include "SocialTest.h"
 #include "board/QuorbelScene.h"
+#include "platform/core/LogRecorder.h"
 
 using namespace testing;
 using namespace FireSocket::Packets;
@@ -109,16 +110,12 @@ TEST_F(PlayerOptions, AnActionThatTheFriendsListHasOvertakenIsNotSent) {
     ASSERT_THAT(offers(), ElementsAre("AddFriend", "BlockPlayer"));
 
     const std::size_t asked = web.server.requests("/Friends/managefriends/").size();
-    std::vector<std::string> traced;
-    {
-        const auto listening =
-            Platform::onLog([&](const Platform::LogEvent& event) { traced.emplace_back(event.text); });
-        clickAndLoad(find("AddFriend"));
-    }
+    const LogRecorder traced;
+    clickAndLoad(find("AddFriend"));
     EXPECT_EQ(web.server.requests("/Friends/managefriends/").size(), asked);
     EXPECT_THAT(server.requests("request_friendship"), IsEmpty());
     EXPECT_EQ(dialogText(), "");
-    EXPECT_THAT(traced,
+    EXPECT_THAT(traced.texts(),
                 Contains(HasSubstr("[ERROR] trying to add a friend that is either already friend, or blocked")));
 }
 
@@ -126,16 +123,12 @@ TEST_F(PlayerOptions, AnActionThatTheFriendsListHasOvertakenIsNotSent) {
 TEST_F(PlayerOptions, TheListsThatTheMenuLoadsAreTraced) {
     social.befriend(OWN_ID, bo.id);
     ASSERT_EQ(social.act(OWN_ID, "block", ayo.id), "ok");
-    std::vector<std::string> traced;
-    {
-        const auto listening =
-            Platform::onLog([&](const Platform::LogEvent& event) { traced.emplace_back(event.text); });
-        sitDown();
-        tap(ayo.id);
-        finishWebRequests();
-    }
-    EXPECT_THAT(traced, Contains(AllOf(HasSubstr("loadFriends result GAME FRIENDS"), HasSubstr("\"Bo\""))));
-    EXPECT_THAT(traced,
+    const LogRecorder traced;
+    sitDown();
+    tap(ayo.id);
+    finishWebRequests();
+    EXPECT_THAT(traced.texts(), Contains(AllOf(HasSubstr("loadFriends result GAME FRIENDS"), HasSubstr("\"Bo\""))));
+    EXPECT_THAT(traced.texts(),
                 Contains(AllOf(HasSubstr("loadFriends result GAME BLOCKS"), HasSubstr(std::to_string(ayo.id)))));
 }
 

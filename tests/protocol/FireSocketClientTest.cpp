@@ -2,7 +2,6 @@
 
 #include "foundation/core/Guarded.h"
 #include "foundation/core/Utils.h"
-#include "platform/core/RealClock.h"
 #include "platform/core/Service.h"
 #include "platform/core/VirtualClock.h"
 #include "protocol/Messages.h"
@@ -387,14 +386,17 @@ TEST(ConnectionDrop, IsSafeFromItsOwnCallback) {
     EXPECT_EQ(clock.pendingTasks(), 0U);
 }
 
-// On a fast real clock, so that pings and delayed packets race with the listen thread.
+// The logout drops the connection on the listen thread or, when delayed, on the thread that moves the clock, which
+// sends the pings too; meanwhile the other thread goes on with notices, pongs or a delayed logout of its own.
 TEST(ConnectionDrop, IsSafeFromAHandlerOnAnyThread) {
-    Platform::RealClock clock(1000);
-    const Platform::ScopedService<Platform::Clock> fastTime(clock);
+    Platform::VirtualClock clock;
+    const Platform::ScopedService<Platform::Clock> virtualTime(clock);
     LoopbackServer server;
+    const std::pair<int, int> delays[] = {{0, 0}, {500, 500}, {500, 0}, {5000, 5000}};
     for (int round = 0; round < 200; ++round) {
         Guarded<std::shared_ptr<FireSocketClient>> owner(
             std::make_shared<FireSocketClient>(server.HOST, server.port()));
+        const std::weak_ptr<FireSocketClient> watched = owner.get();
         std::atomic<int> logouts = 0;
         const auto logout = owner.get()->RegisterPacketHandler("overriden", [&](const Packet&) {
             if (const auto client = owner.take())
@@ -404,9 +406,23 @@ TEST(ConnectionDrop, IsSafeFromAHandlerOnAnyThread) {
         const auto busy = owner.get()->RegisterPacketHandler("message", [](const Packet&) {});
         ASSERT_TRUE(owner.get()->Connect());
         FramePeer peer(server.accept(), FramePeer::Pings::Answered);
-        const std::string overriden =
-            R"({"name":"overriden","message":{"timeout":)" + std::to_string(round % 2 * 500) + "}}\0"s;
-        peer.sendBytes(overriden + overriden);
+        const auto overriden = [](int delay) {
+            return R"({"name":"overriden","message":{"timeout":)" + std::to_string(delay) + "}}\0"s;
+        };
+        const auto [first, second] = delays[round % std::size(delays)];
+        peer.sendBytes(overriden(first) + overriden(second));
+        // Time waits for each pong, as it would not on a busy machine's real clock.
+        const auto answered = [&] {
+            const auto client = watched.lock();
+            return !client || !client->awaitsPong();
+        };
+        const std::jthread timers([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                if (!eventually([&] { return stop.stop_requested() || answered(); }))
+                    return ADD_FAILURE() << "a ping was never answered";
+                clock.advance(100ms);
+            }
+        });
         ASSERT_TRUE(eventually([&] {
             peer.send(notice("busy"));
             return peer.isClosed() && logouts > 0;

@@ -2,6 +2,8 @@
 
 #include "Studio.h"
 
+#include "platform/ui/Unicode.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +26,9 @@ std::optional<Options> parse(const std::vector<std::string>& arguments) {
     Studio::Settings& settings = options.settings;
     for (std::size_t i = 1; i < arguments.size(); i += 2) {
         const std::string& value = arguments[i + 1];
+        // The picker's buttons are named by the codes in capitals.
         if (arguments[i] == "--lang")
-            settings.lang = value;
+            settings.lang = Ui::Unicode::toUpper(value);
         else if (arguments[i] == "--only")
             options.only = value;
         else if (arguments[i] != "--size" ||
