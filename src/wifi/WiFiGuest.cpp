@@ -59,15 +59,21 @@ void WiFiGuest::onCalledToBoard(const Payload& call, WiFiEvents& events) {
     }
 }
 
+// Only what the board has taken is acknowledged, since the host never sends that again; a repeat is acknowledged again,
+// since the host has missed the acknowledgement.
 void WiFiGuest::onCommand(const Envelope& envelope, WiFiEvents& events) {
-    if (!envelope.id.empty()) {
-        emitTwice(joinFields({"ack_cmd", envelope.id}), ACK_REPEAT);
-        if (!m_appliedCommands.add(envelope.id))
-            return;
-    }
+    const bool isNumbered = !envelope.id.empty();
+    const auto acknowledge = [&] { emitTwice(joinFields({"ack_cmd", envelope.id}), ACK_REPEAT); };
+    if (isNumbered && m_appliedCommands.has(envelope.id))
+        return acknowledge();
     const auto command = std::static_pointer_cast<const Message>(envelope.decode(Commands::OpCodeToPacketType));
+    if (!events.onGameCommand(envelope.name, command))
+        return;
     m_stage = Stage::Playing;
-    events.onGameCommand(envelope.name, command);
+    if (isNumbered) {
+        m_appliedCommands.add(envelope.id);
+        acknowledge();
+    }
 }
 
 void WiFiGuest::joinGame(int playerID, const std::string& nick, const std::string& pawnID, const std::string& diceID) {

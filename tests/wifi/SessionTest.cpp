@@ -31,7 +31,11 @@ struct Device : WiFiEvents {
     }
     void onGuestRejoined(int playerID) override { heard.push_back("back " + std::to_string(playerID)); }
     void onStart(const std::string&) override { wifi.guest()->onBoardLoaded(); }
-    void onGameCommand(const std::string& name, MessagePtr) override { heard.push_back(name); }
+    bool onGameCommand(const std::string& name, MessagePtr) override {
+        if (!isBehind)
+            heard.push_back(name);
+        return !isBehind;
+    }
     void onAbortedByHost() override { heard.emplace_back("aborted"); }
     void onUnknownCommand(const std::string& name) override { heard.push_back("unknown " + name); }
     void onHostSilent() override { heard.emplace_back("silent"); }
@@ -40,6 +44,8 @@ struct Device : WiFiEvents {
 
     WIFIManager wifi;
     std::vector<std::string> heard;
+    /// Its board takes no more commands for now.
+    bool isBehind = false;
 };
 
 class Session : public Test {
@@ -285,6 +291,19 @@ TEST_F(Session, AGuestAppliesACommandOnceHoweverOftenItComes) {
         guest.wifi.guest()->handle(UDPCore::UDPEvent({bytes, hostAddress}), guest);
     }
     EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE, Commands::WHEEL_PLEASE));
+}
+
+// What is acknowledged is never sent again, so it must be what the board has taken.
+TEST_F(Session, AGuestAcknowledgesACommandOnlyOnceItsBoardHasTakenIt) {
+    startGame();
+    guest.isBehind = true;
+    host.wifi.host()->sendToParticipants(Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    host.wifi.host()->sendToParticipants(Commands::SHOOT_PLEASE, share(ShootPleaseCmd()));
+    run(1s);
+    EXPECT_THAT(guest.take(), IsEmpty());
+    guest.isBehind = false;
+    run(3s);
+    EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE, Commands::SHOOT_PLEASE));
 }
 
 // Datagrams are not authenticated: whoever sends in the host's name must not choose how often a guest reports. A host's
