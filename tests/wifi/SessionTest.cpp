@@ -46,14 +46,18 @@ struct Device : WiFiEvents {
     std::vector<std::string> heard;
     /// Its board takes no more commands for now.
     bool isBehind = false;
+    /// Its program is held still, as a debugger or a phone's sleep may do.
+    bool isStopped = false;
 };
 
 class Session : public Test {
 protected:
     void run(Platform::Milliseconds time) {
         for (const auto end = clock.now() + time; clock.now() < end; clock.advance(20ms)) {
-            for (Device* device : {&host, &guest, &other})
-                device->wifi.update(*device);
+            for (Device* device : {&host, &guest, &other}) {
+                if (!device->isStopped)
+                    device->wifi.update(*device);
+            }
         }
     }
 
@@ -253,7 +257,8 @@ TEST_F(Session, AGuestSpeaksTheOlderFormToAnOlderHost) {
     olderHost.send(UDPCore::envelopeDatagram(Commands::WHEEL_PLEASE, "", &wheel) + '\0', ping->sender);
     run(1s);
     EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
-    EXPECT_THAT(drain(olderHost), IsEmpty());
+    // It acknowledges nothing, and only asks whether its host is still there.
+    EXPECT_THAT(drain(olderHost), Each("PING|||ping!"));
 }
 
 TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatOrASecondReadinessNotAtAll) {
@@ -347,6 +352,22 @@ TEST_F(Session, AGuestGivesUpOnAHostThatSaysNothingUntilTheGameBegins) {
     EXPECT_THAT(guest.take(), IsEmpty());
     run(3s);
     EXPECT_THAT(guest.take(), ElementsAre("silent"));
+    run(1min);
+    EXPECT_THAT(guest.take(), IsEmpty());
+}
+
+// A host whose player thinks says nothing for as long as the turn lasts; one that has stopped answers nothing either.
+TEST_F(Session, AGuestGivesUpOnAHostThatStopsAnsweringInTheMiddleOfTheGame) {
+    startGame();
+    host.wifi.host()->sendToParticipants(Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    run(1min);
+    EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
+    host.isStopped = true;
+    run(28s);
+    EXPECT_THAT(guest.take(), IsEmpty());
+    run(3s);
+    EXPECT_THAT(guest.take(), ElementsAre("silent"));
+    host.isStopped = false;
     run(1min);
     EXPECT_THAT(guest.take(), IsEmpty());
 }

@@ -122,6 +122,9 @@ void WiFiGuestGame::onAbortedByHost() {
 void WiFiGuestGame::onHostSilent() {
     Utils::trace("[WIFI] The host does not answer");
     m_wifi.destroy(false);
+    // As after the host's abort, the final table stays.
+    if (m_decided)
+        return;
     board.scene.find("LoadingCanvas").hide();
     PopupManager::instance().ShowPopup(Texts::get("The host does not answer"), [this](int) {
         m_afterwards = "BluetoothScene";
