@@ -131,15 +131,17 @@ void QuorbelScene::VarloUpdate() {
         Utils::trace("Game UI resized");
         m_screenWidth = width;
     }
-    // One a frame, so that panels and animations follow the commands in order.
-    const auto entry = _commandsQueue.take();
+    // One a frame, so that panels and animations follow the commands in order; and beside it one chat line, so that
+    // neither waits for the other.
     const CommandHandler handler(*m_board);
-    if (!entry)
-        return;
-    if (const auto* packet = std::get_if<FireSocket::Packets::Packet>(&*entry))
-        handler.handleCommand(packet->gamename, *packet->message, packet->toRoomID);
-    else
-        handler.passTo(std::get<CommandQueue::PassTo>(*entry).playerID);
+    if (const auto entry = _commandsQueue.take()) {
+        if (const auto* packet = std::get_if<FireSocket::Packets::Packet>(&*entry))
+            handler.handleCommand(packet->gamename, *packet->message, packet->toRoomID);
+        else
+            handler.passTo(std::get<CommandQueue::PassTo>(*entry).playerID);
+    }
+    if (const auto line = _commandsQueue.takeChat())
+        handler.handleCommand(line->gamename, *line->message, line->toRoomID);
 }
 
 void QuorbelScene::sendGame(std::string_view cmdName, const FireSocket::Packets::OutPacketMessage* dataMsg) {

@@ -59,11 +59,10 @@ std::shared_ptr<const Payload> Envelope::decode(const PacketTypes& table) const 
 }
 
 bool RecentIDs::add(const std::string& id) {
-    // Hashes, because a peer chooses how long its ids are.
-    const std::size_t hash = std::hash<std::string>()(id);
-    if (!m_hashes.insert(hash).second)
+    const std::size_t hashed = hash(id);
+    if (!m_hashes.insert(hashed).second)
         return false;
-    m_oldestFirst.push_back(hash);
+    m_oldestFirst.push_back(hashed);
     if (m_oldestFirst.size() > REMEMBERED_IDS) {
         m_hashes.erase(m_oldestFirst.front());
         m_oldestFirst.pop_front();

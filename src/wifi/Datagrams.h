@@ -49,8 +49,12 @@ class RecentIDs {
 public:
     /// False for a repeat.
     bool add(const std::string& id);
+    bool has(const std::string& id) const { return m_hashes.contains(hash(id)); }
 
 private:
+    // Hashes, because a peer chooses how long its ids are.
+    static std::size_t hash(const std::string& id) { return std::hash<std::string>()(id); }
+
     std::set<std::size_t> m_hashes;
     std::deque<std::size_t> m_oldestFirst;
 };

@@ -66,7 +66,7 @@ void WIFIManager::PingPong(WiFiEvents& events) {
     } else if (!session.udpComponent.connect()) {
         if (!std::exchange(session.socketFailed, true))
             events.onProblem(WiFiEvents::Problem::SocketFailed);
-    } else if (!session.serverFound && !session.host) {
+    } else if ((!session.serverFound && !session.host) || (session.guest && session.guest->asksAfterHost())) {
         session.udpComponent.EmitToServer(joinFields({"PING", "ping!"}));
     }
 }
@@ -98,11 +98,16 @@ void WIFIManager::onClientDatagram(const UDPEvent& event, WiFiEvents& events) {
     Session& session = *m_session;
     const bool fromOurHost = session.guest && session.guest->host() == event.anyIP;
     if (event.name() == "PONG" && (fromOurHost || !session.guest)) {
-        Utils::trace("[WIFI] receive pong - SERVER FOUND");
+        // In a game the guest asks every second whether its host is there.
+        const bool isNews = !std::exchange(session.serverFound, true);
+        if (isNews)
+            Utils::trace("[WIFI] receive pong - SERVER FOUND");
         if (!session.iHost && !session.guest)
             session.guest.emplace(session.udpComponent, event.anyIP);
-        if (!std::exchange(session.serverFound, true) && !session.iHost)
+        if (isNews && !session.iHost)
             events.onServerFound(true);
+        if (session.guest)
+            session.guest->handle(event, events);
     } else if (!fromOurHost) {
         Utils::trace("[WIFI] Dropped a datagram from " + event.anyIP.text());
     } else if (event.name() == "game_aborted_by_host") {

@@ -51,7 +51,8 @@ public:
     virtual void onContinue(const std::string& /*gameType*/) {}
 
     // To a guest's board.
-    virtual void onGameCommand(const std::string& /*name*/, FireSocket::Packets::MessagePtr) {}
+    /// False when the board cannot take it now: it goes unacknowledged, and the host sends it again.
+    virtual bool onGameCommand(const std::string& /*name*/, FireSocket::Packets::MessagePtr) { return true; }
     /// The board has loaded, and the host has said nothing since for too long. Once a session.
     virtual void onHostSilent() {}
 

@@ -16,8 +16,8 @@ constexpr std::size_t MOST_SECOND_COPIES = 1000;
 constexpr std::size_t MOST_SECOND_COPY_BYTES = 256 * 1024;
 // Anyone on the network can send in the host's name, so it must not choose how much we report.
 constexpr std::size_t MOST_REPORTED_NAMES = 5;
-// The host says nothing while other guests' boards load, which takes seconds; one that says nothing for this long
-// has gone.
+// Before the game the host says nothing while other guests' boards load, which takes seconds; in the game it answers
+// each search within a second. One that answers nothing for this long has gone.
 constexpr std::chrono::seconds HOST_SILENCE(30);
 } // namespace
 
@@ -29,6 +29,9 @@ void WiFiGuest::handle(const UDPEvent& event, WiFiEvents& events) {
         Utils::trace("[WIFI] WARNING. Leave command received by client. It must be always received only by server");
     else if (event.name() == "ack_cmd")
         Utils::trace("[WIFI] ERROR, ACK cmd sent to client, not to server");
+    // The answer to the search says only that the host is there.
+    else if (event.name() == "PONG")
+        return;
     // A command that comes before the board can take it goes unacknowledged, so the host sends it again.
     else if (!Commands::OpCodeToPacketType.find(event.name()))
         reportOnce(shortened(event.name()), events);
@@ -59,15 +62,21 @@ void WiFiGuest::onCalledToBoard(const Payload& call, WiFiEvents& events) {
     }
 }
 
+// Only what the board has taken is acknowledged, since the host never sends that again; a repeat is acknowledged again,
+// since the host has missed the acknowledgement.
 void WiFiGuest::onCommand(const Envelope& envelope, WiFiEvents& events) {
-    if (!envelope.id.empty()) {
-        emitTwice(joinFields({"ack_cmd", envelope.id}), ACK_REPEAT);
-        if (!m_appliedCommands.add(envelope.id))
-            return;
-    }
+    const bool isNumbered = !envelope.id.empty();
+    const auto acknowledge = [&] { emitTwice(joinFields({"ack_cmd", envelope.id}), ACK_REPEAT); };
+    if (isNumbered && m_appliedCommands.has(envelope.id))
+        return acknowledge();
     const auto command = std::static_pointer_cast<const Message>(envelope.decode(Commands::OpCodeToPacketType));
+    if (!events.onGameCommand(envelope.name, command))
+        return;
     m_stage = Stage::Playing;
-    events.onGameCommand(envelope.name, command);
+    if (isNumbered) {
+        m_appliedCommands.add(envelope.id);
+        acknowledge();
+    }
 }
 
 void WiFiGuest::joinGame(int playerID, const std::string& nick, const std::string& pawnID, const std::string& diceID) {
@@ -107,8 +116,8 @@ void WiFiGuest::emitTwice(const std::string& text, Platform::Milliseconds pause)
 }
 
 void WiFiGuest::update(WiFiEvents& events) {
-    // Until the first command, which the host sends once every board is ready.
-    if (m_stage == Stage::Ready && Platform::clock().now() >= m_lastHeard + HOST_SILENCE) {
+    const bool awaitsHost = m_stage == Stage::Ready || m_stage == Stage::Playing;
+    if (awaitsHost && Platform::clock().now() >= m_lastHeard + HOST_SILENCE) {
         m_stage = Stage::GaveUp;
         events.onHostSilent();
     }

@@ -20,6 +20,8 @@ public:
     /// Only what the host sent.
     void handle(const UDPCore::UDPEvent& event, WiFiEvents& events);
     void update(WiFiEvents& events);
+    /// Once the game has begun, the host may say nothing for as long as its player thinks; asked, it answers.
+    bool asksAfterHost() const { return m_stage == Stage::Playing; }
 
     /// Nothing confirms it: the host is next heard from when its game starts, or goes on.
     void joinGame(int playerID, const std::string& nick, const std::string& pawnID, const std::string& diceID);

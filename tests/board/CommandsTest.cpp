@@ -2,8 +2,10 @@
 #include "BoardTest.h"
 #include "board/view/Toys.h"
 #include "foundation/Mailboxes.h"
+#include "foundation/core/ChatRate.h"
 #include "protocol/WrapSerializer.h"
 
+#include <atomic>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -27,6 +29,11 @@ protected:
         update.timeout = delay;
         update.players = {{.playerID = ME, .money = float(money)}};
         receive(Commands::UPDATE_MONEY_RESPONSE, update);
+    }
+
+    template <class Command>
+    void receiveLater(const char* name, Command command) {
+        controller<QuorbelScene>().commands().handleAsyncCommand(name, share(std::move(command)));
     }
 };
 
@@ -104,6 +111,22 @@ TEST_F(BoardCommands, ASeatsMoneyChangeClearsItsChatBalloon) {
             << width << "x" << height;
         wait(3);
     }
+}
+
+// However fast a peer's chat comes, it takes no frame and no place of the game's commands.
+TEST_F(BoardCommands, AFloodOfChatNeitherDelaysNorDropsTheGamesCommandsAndShowsAsFastAsPeopleType) {
+    std::atomic<int> shown = 0;
+    const auto listening = Platform::onLog([&](const Platform::LogEvent& event) {
+        shown += event.text.find("Receiving: chat room msg") != std::string_view::npos;
+    });
+    const int flooder = board().table.players.at(1)->playerID, other = board().table.players.at(2)->playerID;
+    for (int line = 0; line < 6000; ++line)
+        receiveLater(Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(flooder, "spam"));
+    receiveLater(Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(other, "hello"));
+    setMyMoney(650);
+    EXPECT_EQ(board().table.me().money, 650);
+    wait(1);
+    EXPECT_EQ(shown, ChatRate::BURST + 1);
 }
 
 TEST_F(BoardCommands, ADelayedStatementOfMoneyDoesNotUndoANewerOne) {

@@ -1,5 +1,6 @@
 #include "Table.h"
 
+#include "foundation/core/ChatRate.h"
 #include "player/ScriptedPlayer.h"
 
 #include <climits>
@@ -124,6 +125,32 @@ TEST(Requests, ATrainRunsOnceATurnBetweenOwnOpenStations) {
         t.send(ANN, TravelRequestCmd(cell));
     EXPECT_EQ(t.player(ANN).placeIndex, 15);
     EXPECT_EQ(t.count("goto_land"), 1);
+}
+
+// A guest that floods the table with chat is heard no faster than a person types, and costs the others nothing.
+TEST(Requests, EachPlayerChatsAtMostAsFastAsPeopleType) {
+    Table t;
+    t.begin();
+    const auto linesOf = [&](int id) {
+        return std::ranges::count_if(t.sent, [&](const Table::Sent& sent) {
+            const auto* line = sent.message->as<ChatRoomCmd>();
+            return line && line->sender == id;
+        });
+    };
+    for (int line = 0; line < 1000; ++line)
+        t.send(BOB, ChatRoomRequestCmd("spam"));
+    t.send(ANN, ChatRoomRequestCmd("hello"));
+    EXPECT_EQ(linesOf(BOB), ChatRate::BURST);
+    EXPECT_EQ(linesOf(ANN), 1);
+    for (int line = 0; line < 12'000; ++line) {
+        t.wait(1);
+        t.send(BOB, ChatRoomRequestCmd("spam"));
+    }
+    EXPECT_EQ(linesOf(BOB), ChatRate::BURST + 12);
+    t.wait(ChatRate::BURST * 1000);
+    for (int line = 0; line < 10; ++line)
+        t.send(BOB, ChatRoomRequestCmd("back"));
+    EXPECT_EQ(linesOf(BOB), 2 * ChatRate::BURST + 12);
 }
 
 TEST(Purchase, NeedsTheMoneyAndALandThatIsNotForAuction) {

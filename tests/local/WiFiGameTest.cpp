@@ -483,4 +483,46 @@ TEST_F(WiFiLobby, AGuestWhoseHostNeverSetsTheTableGoesBackToTheWiFiScreen) {
     EXPECT_TRUE(waitUntil([&] { return scene().name() == "BluetoothScene"; }));
 }
 
+// In the game a host may say nothing for as long as its player thinks, though it answers the guest's asking. Once the
+// game is over, the guest stays at the final table.
+TEST_F(WiFiLobby, AGuestWhoseHostStopsAnsweringInTheGameGoesBackToTheWiFiScreenUnlessTheGameIsOver) {
+    using namespace FireSocket::Packets;
+    const auto fakeHost = network.open(3311);
+    for (const bool isOver : {false, true}) {
+        beforeFrame = [] {};
+        const Platform::Endpoint guest = joinFakeHost(*this, *fakeHost);
+        callToBoard(*fakeHost, guest);
+        awaitBoard(*this);
+        const UpdateTimer clock(30'000);
+        const GameOverCmd over;
+        fakeHost->send(isOver ? UDPCore::envelopeDatagram(Commands::GAME_OVER_RESPONSE, "2", &over) + '\0'
+                              : UDPCore::envelopeDatagram(Commands::UPDATE_TIMER, "2", &clock) + '\0',
+                       guest);
+        bool answers = true;
+        std::vector<std::string> heard;
+        beforeFrame = [&] {
+            while (const auto datagram = fakeHost->receive()) {
+                if (answers && datagram->bytes == "PING|||ping!")
+                    fakeHost->send("PONG|||pong!", datagram->sender);
+                heard.push_back(datagram->bytes);
+            }
+        };
+        wait(90);
+        EXPECT_EQ(dialogText(), "");
+        answers = false;
+        wait(28);
+        EXPECT_EQ(dialogText(), "");
+        wait(3);
+        EXPECT_THAT(heard, Contains("leave|||quit"));
+        if (isOver) {
+            EXPECT_EQ(dialogText(), "");
+            EXPECT_EQ(scene().name(), "QuorbelScene");
+            continue;
+        }
+        EXPECT_EQ(dialogText(), "The host does not answer");
+        answer(0);
+        EXPECT_TRUE(waitUntil([&] { return scene().name() == "BluetoothScene"; }));
+    }
+}
+
 } // namespace

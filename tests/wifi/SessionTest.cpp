@@ -31,7 +31,11 @@ struct Device : WiFiEvents {
     }
     void onGuestRejoined(int playerID) override { heard.push_back("back " + std::to_string(playerID)); }
     void onStart(const std::string&) override { wifi.guest()->onBoardLoaded(); }
-    void onGameCommand(const std::string& name, MessagePtr) override { heard.push_back(name); }
+    bool onGameCommand(const std::string& name, MessagePtr) override {
+        if (!isBehind)
+            heard.push_back(name);
+        return !isBehind;
+    }
     void onAbortedByHost() override { heard.emplace_back("aborted"); }
     void onUnknownCommand(const std::string& name) override { heard.push_back("unknown " + name); }
     void onHostSilent() override { heard.emplace_back("silent"); }
@@ -40,14 +44,20 @@ struct Device : WiFiEvents {
 
     WIFIManager wifi;
     std::vector<std::string> heard;
+    /// Its board takes no more commands for now.
+    bool isBehind = false;
+    /// Its program is held still, as a debugger or a phone's sleep may do.
+    bool isStopped = false;
 };
 
 class Session : public Test {
 protected:
     void run(Platform::Milliseconds time) {
         for (const auto end = clock.now() + time; clock.now() < end; clock.advance(20ms)) {
-            for (Device* device : {&host, &guest, &other})
-                device->wifi.update(*device);
+            for (Device* device : {&host, &guest, &other}) {
+                if (!device->isStopped)
+                    device->wifi.update(*device);
+            }
         }
     }
 
@@ -247,7 +257,8 @@ TEST_F(Session, AGuestSpeaksTheOlderFormToAnOlderHost) {
     olderHost.send(UDPCore::envelopeDatagram(Commands::WHEEL_PLEASE, "", &wheel) + '\0', ping->sender);
     run(1s);
     EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
-    EXPECT_THAT(drain(olderHost), IsEmpty());
+    // It acknowledges nothing, and only asks whether its host is still there.
+    EXPECT_THAT(drain(olderHost), Each("PING|||ping!"));
 }
 
 TEST_F(Session, ARequestArrivesOnceWithItsBarsAndAnOverlongChatOrASecondReadinessNotAtAll) {
@@ -285,6 +296,19 @@ TEST_F(Session, AGuestAppliesACommandOnceHoweverOftenItComes) {
         guest.wifi.guest()->handle(UDPCore::UDPEvent({bytes, hostAddress}), guest);
     }
     EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE, Commands::WHEEL_PLEASE));
+}
+
+// What is acknowledged is never sent again, so it must be what the board has taken.
+TEST_F(Session, AGuestAcknowledgesACommandOnlyOnceItsBoardHasTakenIt) {
+    startGame();
+    guest.isBehind = true;
+    host.wifi.host()->sendToParticipants(Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    host.wifi.host()->sendToParticipants(Commands::SHOOT_PLEASE, share(ShootPleaseCmd()));
+    run(1s);
+    EXPECT_THAT(guest.take(), IsEmpty());
+    guest.isBehind = false;
+    run(3s);
+    EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE, Commands::SHOOT_PLEASE));
 }
 
 // Datagrams are not authenticated: whoever sends in the host's name must not choose how often a guest reports. A host's
@@ -328,6 +352,22 @@ TEST_F(Session, AGuestGivesUpOnAHostThatSaysNothingUntilTheGameBegins) {
     EXPECT_THAT(guest.take(), IsEmpty());
     run(3s);
     EXPECT_THAT(guest.take(), ElementsAre("silent"));
+    run(1min);
+    EXPECT_THAT(guest.take(), IsEmpty());
+}
+
+// A host whose player thinks says nothing for as long as the turn lasts; one that has stopped answers nothing either.
+TEST_F(Session, AGuestGivesUpOnAHostThatStopsAnsweringInTheMiddleOfTheGame) {
+    startGame();
+    host.wifi.host()->sendToParticipants(Commands::WHEEL_PLEASE, share(WheelPleaseCmd()));
+    run(1min);
+    EXPECT_THAT(guest.take(), ElementsAre(Commands::WHEEL_PLEASE));
+    host.isStopped = true;
+    run(28s);
+    EXPECT_THAT(guest.take(), IsEmpty());
+    run(3s);
+    EXPECT_THAT(guest.take(), ElementsAre("silent"));
+    host.isStopped = false;
     run(1min);
     EXPECT_THAT(guest.take(), IsEmpty());
 }

@@ -102,9 +102,11 @@ void WiFiGuestGame::sendGame(std::string_view cmdName, const Request* request) {
         m_wifi.guest()->sendToServer(cmdName, request);
 }
 
-void WiFiGuestGame::onGameCommand(const std::string& name, MessagePtr command) {
+bool WiFiGuestGame::onGameCommand(const std::string& name, MessagePtr command) {
+    if (!commands.offer(name, std::move(command)))
+        return false;
     m_decided = m_decided || name == Commands::GAME_OVER_RESPONSE;
-    commands.handleAsyncCommand(name, std::move(command));
+    return true;
 }
 
 void WiFiGuestGame::onAbortedByHost() {
@@ -120,6 +122,9 @@ void WiFiGuestGame::onAbortedByHost() {
 void WiFiGuestGame::onHostSilent() {
     Utils::trace("[WIFI] The host does not answer");
     m_wifi.destroy(false);
+    // As after the host's abort, the final table stays.
+    if (m_decided)
+        return;
     board.scene.find("LoadingCanvas").hide();
     PopupManager::instance().ShowPopup(Texts::get("The host does not answer"), [this](int) {
         m_afterwards = "BluetoothScene";

@@ -43,7 +43,7 @@ public:
 
 private:
     void update() override { m_wifi.update(*this); }
-    void onGameCommand(const std::string& name, FireSocket::Packets::MessagePtr command) override;
+    bool onGameCommand(const std::string& name, FireSocket::Packets::MessagePtr command) override;
     void onAbortedByHost() override;
     void onUnknownCommand(const std::string& name) override;
     void onHostSilent() override;

@@ -4,8 +4,10 @@
 
 namespace Varlo::Server {
 
+// Each line goes to every device, so a guest that floods the table would hold up every board.
 void PlayerActions::onChat(int senderID, const ChatRoomRequestCmd& request) {
-    sendToAll(Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(senderID, request.message));
+    if (m_chatRate.allows(senderID, game.clock.now()))
+        sendToAll(Commands::CHAT_ROOM_MESSAGE, ChatRoomCmd(senderID, request.message));
 }
 
 void PlayerActions::onEscapeJail(int senderID, const JailEscapeRequestCmd& request) {

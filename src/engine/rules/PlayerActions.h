@@ -2,6 +2,7 @@
 
 #include "engine/rules/Estate.h"
 #include "engine/rules/Rule.h"
+#include "foundation/core/ChatRate.h"
 #include "protocol/messages/PlayerAction.h"
 #include "protocol/messages/Turn.h"
 
@@ -25,6 +26,8 @@ public:
 
 private:
     Code checkImmunity(int senderID) const;
+
+    ChatRate m_chatRate;
 };
 
 } // namespace Varlo::Server

@@ -1,0 +1,16 @@
+#include "foundation/core/ChatRate.h"
+
+#include <algorithm>
+
+bool ChatRate::allows(int sender, Platform::Milliseconds now) {
+    if (!m_wholeAt.contains(sender) && m_wholeAt.size() >= MOST_SENDERS)
+        std::erase_if(m_wholeAt, [&](const auto& entry) { return entry.second <= now; });
+    if (!m_wholeAt.contains(sender) && m_wholeAt.size() >= MOST_SENDERS)
+        return false;
+    Platform::Milliseconds& wholeAt = m_wholeAt[sender];
+    const Platform::Milliseconds from = std::max(wholeAt, now);
+    if (from - now > INTERVAL * (BURST - 1))
+        return false;
+    wholeAt = from + INTERVAL;
+    return true;
+}
