@@ -57,6 +57,16 @@ protected:
         return came ? *events.TakeFirst() : "nothing";
     }
 
+    /// The same without a time limit, for work whose length no limit can know: the client ends the wait itself, with
+    /// the event or with one of its callbacks', and a client that hangs meets the test's own time-out.
+    std::string awaitEvent() {
+        while (events.Count() == 0) {
+            client->update();
+            std::this_thread::sleep_for(1ms);
+        }
+        return *events.TakeFirst();
+    }
+
     /// Every frame sent so far has been dealt with, and none left an event.
     void expectQuiet() {
         peer->send(notice("quiet"));
@@ -143,7 +153,9 @@ TEST_F(Connection, HoldsDelayedPacketsWithinABudgetOfBytes) {
     const auto sendLarge = [&](int count) {
         for (int i = 0; i < count; ++i)
             peer->send(notice(large, 1000));
-        expectQuiet();
+        // Unoptimised, each of these frames takes seconds to read, and a busy machine stretches that without bound.
+        peer->send(notice("quiet"));
+        EXPECT_EQ(awaitEvent(), "quiet");
         pass(1000ms);
         int delivered = 0;
         while (events.TakeFirst() == large)
