@@ -3,9 +3,10 @@
 #include <algorithm>
 
 bool ChatRate::allows(int sender, Platform::Milliseconds now) {
-    if (!m_wholeAt.contains(sender) && m_wholeAt.size() >= MOST_SENDERS)
+    const auto hasNoRoom = [&] { return !m_wholeAt.contains(sender) && m_wholeAt.size() >= MOST_SENDERS; };
+    if (hasNoRoom())
         std::erase_if(m_wholeAt, [&](const auto& entry) { return entry.second <= now; });
-    if (!m_wholeAt.contains(sender) && m_wholeAt.size() >= MOST_SENDERS)
+    if (hasNoRoom())
         return false;
     Platform::Milliseconds& wholeAt = m_wholeAt[sender];
     const Platform::Milliseconds from = std::max(wholeAt, now);
