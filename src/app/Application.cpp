@@ -6,7 +6,9 @@
 #include "board/QuorbelScene.h"
 #include "foundation/Language.h"
 #include "foundation/Mailboxes.h"
+#include "foundation/core/Config.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "local/BluetoothScene.h"
 #include "local/PassToPlayScene.h"
 #include "local/SoloScene.h"
@@ -72,6 +74,8 @@ Ui::Routine listen(Ui::Stage& stage, Platform::InstanceChannel& channel) {
 } // namespace
 
 Application::Application(Ui::Stage::Drawing drawing) : m_stage(drawing) {
+    for (const Config::SettingProblem& problem : Config::settingProblems())
+        Utils::trace("[WARNING] Setting " + problem.setting + ": " + problem.reason);
     m_stage.setTitle("Varlo", "Images/ui/icon");
     // Until a language is chosen; without texts, placeholders would stay unfilled.
     Language::load("EN");

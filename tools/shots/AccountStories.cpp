@@ -1,4 +1,6 @@
 #include "Studio.h"
+#include "foundation/ModelLocator.h"
+#include "foundation/core/Config.h"
 #include "protocol/Commands.h"
 #include "support/online/StandIns.h"
 #include "support/web/AccountService.h"
@@ -38,6 +40,16 @@ const Story lobby("lobby", [](Studio& game) {
     game.click("ProfileButton");
     game.finishWebRequests();
     game.shoot("lobby-profile");
+});
+
+// A copy of the game whose login key the game server would refuse.
+const Story setUpWrongly("lobby-set-up-wrongly", [](Studio& game) {
+    setenv("VARLO_LOGIN_KEY", "x", 1);
+    Config::applySettings();
+    game.begin();
+    ModelLocator::getInstance().selfPlayerInfo = {.id = 100, .nickname = "Mara"};
+    game.open("LoggedLobbyScene");
+    game.shoot("lobby-set-up-wrongly");
 });
 
 } // namespace

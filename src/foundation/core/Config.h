@@ -1,6 +1,10 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// The values of one build. All are ready before any other static object is made. Only the main thread may write one.
 namespace Config {
@@ -47,6 +51,20 @@ extern const std::string GET_TOURNAMENTS;
 extern const std::string GET_NUM_TOURNAMENTS;
 extern const std::string JOIN_TOURNAMENTS;
 extern const std::string SUGGEST_URL;
+
+/// A setting whose value cannot be used: it is not taken, and the game says so.
+struct SettingProblem {
+    std::string setting;
+    std::string reason;
+};
+
+/// Takes each setting from its default, the build and then the environment, refusing what does not fit. Done before
+/// main; a test that changes the environment does it again, which leaves the full addresses below as they were.
+void applySettings();
+/// What the last applySettings() refused.
+const std::vector<SettingProblem>& settingProblems();
+/// The first of these settings that was refused, so that a feature that needs it can say that it is set up wrongly.
+std::optional<std::string> refusedAmong(std::initializer_list<std::string_view> settings);
 
 /// Points PLX_HOST and WEB_URL at the regional servers, or back at what they were before.
 void useRegionalHosts(bool regional);

@@ -26,3 +26,10 @@ inline std::string freshAvatar(const SelfPlayerInfo& self, int lowest, int highe
     const char* joint = avatar.find('?') == std::string::npos ? "?r=" : "&r=";
     return avatar.empty() ? "" : avatar + joint + std::to_string(Utils::randRange(lowest, highest));
 }
+
+/// Says which setting keeps the game from the game server, in place of a network failure that would never mend.
+inline std::string setUpWronglyText(const std::string& setting) {
+    return Texts::get(
+        "The game is set up wrongly and cannot reach the game server. This setting is not valid: [setting]",
+        {{"setting", setting}});
+}

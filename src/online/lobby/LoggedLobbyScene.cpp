@@ -80,8 +80,15 @@ void LoggedLobbyScene::realInit() {
     find("ProfileButton/NicknameText").setText(self.nickname);
     LoadImage::of(find("ProfileButton/AvatarImage")).loadAvatar(freshAvatar(self, 1, 9999998));
     setNumCoins(model.numCoins);
-    showState("init");
-    connect();
+    // The server refuses a login token made with a wrong key, and the web service a request token.
+    if (const auto refused = Config::refusedAmong({"VARLO_GAME_PORT", "VARLO_LOGIN_KEY", "VARLO_REQUEST_KEY"})) {
+        Utils::trace("[WARNING] Not connecting: the setting " + *refused + " was refused");
+        find("SetupCanvas").setText(setUpWronglyText(*refused));
+        showState("setup");
+    } else {
+        showState("init");
+        connect();
+    }
 
     ModelLocator::showAdvertOnReturn();
     loadNumTournaments();

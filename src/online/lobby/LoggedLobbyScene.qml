@@ -78,6 +78,7 @@ GameScreen {
             WayButton { objectName: "FriendsGameButton"; tone: Theme.plum; glyph: "users"; text: qsTr("Friends game") }
         }
         StatePanel { objectName: "ConnectCanvas"; visible: screen.lobbyState === "init"; text: qsTr("Connecting..."); Spinner { x: 150; y: 116 } }
+        StatePanel { objectName: "SetupCanvas"; visible: screen.lobbyState === "setup" }
         StatePanel { objectName: "ReconnectCanvas"; visible: screen.lobbyState === "reconnect"; text: qsTr("The game server cannot be reached. Trying again..."); Spinner { x: 150; y: 116 } }
         StatePanel {
             objectName: "StartGameCanvas"

@@ -4,6 +4,7 @@
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
 #include "online/WatchConnection.h"
+#include "online/account/AccountTexts.h"
 #include "platform/ui/Stage.h"
 
 CastScene::CastScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
@@ -13,6 +14,10 @@ CastScene::CastScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
 }
 
 void CastScene::connect() {
+    if (const auto refused = Config::refusedAmong({"VARLO_GAME_PORT"})) {
+        find("ConnectCanvas").hide();
+        return popups.ShowPopup(setUpWronglyText(*refused), [this](int) { onBackClick(); });
+    }
     WatchConnection::open(true);
     m_isConnecting = true;
 }
