@@ -302,13 +302,17 @@ const Story leaveUnsaved("board-leave-unsaved", [](Studio& game) {
     fs::remove_all(folder);
 });
 
-// A refused offer is told to the offerer while the device goes back to them: beside the hand-over, not over it.
+// The question of leaving, and a refused offer told to the offerer while the device goes back to them: beside the
+// hand-over, not over it.
 const Story handOver("board-hand-over", [](Studio& game) {
     game.begin();
     game.open("QuorbelScene", {{"isSinglePlayer", "true"}, {"numPlayers", "2"}, {"startMoney", "1500"}});
     const auto ok = [&] { return Support::Game::canUse(game.find("PassToPlayerPanel/OKButton")); };
     awaitOrFail(game, ok);
     game.shoot("hand-over");
+    game.press(Studio::Key::Escape);
+    game.shoot("hand-over-leave");
+    game.answer(1);
     game.click("PassToPlayerPanel/OKButton");
     awaitOrFail(game, [&] { return Support::Game::canUse(game.find("RollButtonImage")); });
     BoardParts& board = game.controller<QuorbelScene>().parts();
