@@ -55,7 +55,7 @@ GameScreen {
         LandInfoPanel { id: landInfo }
         TradeButtons {}
         ChooseDicePanel {}
-        JailPanel { id: jail; besideHand: hand.visible || question.visible }
+        JailPanel { id: jail; besideHand: (hand.visible && hand.children.length > 0) || question.visible }
         ForSalePanel { id: forSale }
         AuctionPanel { id: auction }
         SelectionPanel {}

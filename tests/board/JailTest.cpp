@@ -117,4 +117,13 @@ TEST_F(Jail, APrisonerPlaysACardBesideTheJailPanelAndTheMoveFreesHim) {
     }
 }
 
+// With no card left to play the panel stands as it always did, with its picture, and leaves no room for a hand.
+TEST_F(Jail, AnEmptyHandLeavesTheJailPanelWhole) {
+    resume("brown_goforward3", {ME}, JAIL);
+    ASSERT_TRUE(waitUntil([&] { return find("JailPanel").isShown() && find("Hand").tryFind("brown_goforward3"); }));
+    const double beside = locate(find("JailPanel")).height;
+    receive(Commands::STRATEGY_PLAY_OPTIONS, StrategyPlayOptions(std::vector<StrategyCardCmd>{}));
+    EXPECT_GT(locate(find("JailPanel")).height, beside);
+}
+
 } // namespace
