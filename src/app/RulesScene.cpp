@@ -23,6 +23,8 @@ constexpr std::array PICTURES{
 } // namespace
 
 RulesScene::RulesScene(Ui::Node scene) : VarloBehaviour(std::move(scene)) {
+    // A build without a video has nowhere to send the player.
+    find("YouTubeButton").setShown(Ui::Desktop::canOpen(Config::YOUTUBE_GAMEPLAY));
     onClick("YouTubeButton", [] { Ui::desktop().openURL(Config::YOUTUBE_GAMEPLAY); });
     onClick("TutorialButton", startTutorialGame);
 

@@ -69,6 +69,10 @@ void BoardParts::hideMenus() const {
 }
 
 bool BoardParts::hasActivePanels(bool includeAll) const {
-    return trade.isOpen() || notices.isBlocking() || chat.isOpen() || turn.isJailPanelOpen() || selection.isOpen() ||
-           gameOver.isOpen() || sidePanels.isShopping() || (includeAll && isDealing());
+    return turn.isJailPanelOpen() || hasActivePanelsBesideJail(includeAll);
+}
+
+bool BoardParts::hasActivePanelsBesideJail(bool includeAll) const {
+    return trade.isOpen() || notices.isBlocking() || chat.isOpen() || selection.isOpen() || gameOver.isOpen() ||
+           sidePanels.isShopping() || (includeAll && isDealing());
 }

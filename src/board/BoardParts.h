@@ -43,6 +43,8 @@ struct BoardParts {
     bool isDealing() const { return forSale.isOpen() || auction.isOpen(); }
     /// A panel is open that the action buttons wait for. The for-sale and auction panels count only with `includeAll`.
     bool hasActivePanels(bool includeAll) const;
+    /// The same but for the jail panel, beside which a prisoner may still play what his hand offers.
+    bool hasActivePanelsBesideJail(bool includeAll) const;
     void SetStatus(const std::string& text) { status.FadeIn(text); }
 
     const Ui::Node scene;

@@ -37,12 +37,25 @@ GameScreen {
             objectName: "StrategyCards"
             anchors { fill: parent; bottomMargin: 36 }
 
-            Row { objectName: "Hand"; anchors.centerIn: parent; spacing: 10; visible: false }
+            Row {
+                id: hand
+
+                // In jail the cards stand above the panel, small enough to leave its title clear.
+                readonly property real roomAboveJail: jail.y - 30 - 2 * y
+
+                objectName: "Hand"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: jail.visible ? 8 : (parent.height - height) / 2
+                scale: jail.visible ? Math.min(1, roomAboveJail / height) : 1
+                transformOrigin: Item.Top
+                spacing: 10
+                visible: false
+            }
         }
         LandInfoPanel { id: landInfo }
         TradeButtons {}
         ChooseDicePanel {}
-        JailPanel { id: jail }
+        JailPanel { id: jail; besideHand: (hand.visible && hand.children.length > 0) || question.visible }
         ForSalePanel { id: forSale }
         AuctionPanel { id: auction }
         SelectionPanel {}

@@ -1,3 +1,4 @@
+#include "foundation/core/Config.h"
 #include "foundation/core/Utils.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Unicode.h"
@@ -40,6 +41,34 @@ TEST_F(RulesScreen, HeadingsAreAlignedWithTheirText) {
             for (const char* part : {"Heading", "Text"})
                 EXPECT_EQ(section.find(part).get("effectiveHorizontalAlignment").toInt(), side) << lang << part;
         }
+        click("BackButton");
+    }
+}
+
+// The video is offered only where its address leads somewhere: the button of an unconfigured build did nothing.
+TEST_F(RulesScreen, OffersTheVideoOnlyWhereItsAddressCanBeOpened) {
+    const struct {
+        std::string url;
+        bool offered;
+    } cases[] = {{Config::YOUTUBE_GAMEPLAY, false},
+                 {"", false},
+                 {"https://video.example.invalid/", false},
+                 {"ftp://video.example.org/varlo", false},
+                 {"https:///varlo", false},
+                 {"https://video.example.org/varlo", true},
+                 {"http://video.example.org/varlo", true}};
+    start();
+    for (const auto& [url, offered] : cases) {
+        SCOPED_TRACE(url);
+        Config::YOUTUBE_GAMEPLAY = url;
+        click("RulesButton");
+        EXPECT_EQ(find("YouTubeButton").isShown(), offered);
+        EXPECT_TRUE(canUse(find("TutorialButton")));
+        if (offered) {
+            click("YouTubeButton");
+            EXPECT_EQ(desktop.opened, std::vector{url});
+        }
+        desktop.opened.clear();
         click("BackButton");
     }
 }

@@ -68,4 +68,62 @@ TEST_F(Jail, TheCageLiftsWithTheLastPrisonerThatACardTakesAway) {
     }
 }
 
+// A prisoner may play what the game offers him, as a robot may: his hand lies beside the jail panel, neither covering
+// the other's buttons on a large screen or a small one, the panel leaves the question of a target in sight, and a card
+// that moves him away takes him out of jail.
+TEST_F(Jail, APrisonerPlaysACardBesideTheJailPanelAndTheMoveFreesHim) {
+    const struct {
+        const char* card;
+        int target;
+        int myPlaceAfter;
+    } cases[] = {
+        {"brown_swap_place_with_other_player", -1, 12},
+        {"brown_goforward3", 0, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        resume(c.card, {ME}, JAIL);
+        const Ui::Node hand = find("Hand");
+        ASSERT_TRUE(waitUntil([&] { return find("JailPanel").isShown() && hand.tryFind(c.card); }));
+        const Ui::Node card = hand.find(c.card);
+        EXPECT_TRUE(canUse(card));
+        for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}}) {
+            resize(width, height);
+            const Ui::Rect window{0, 0, double(width), double(height)};
+            for (const bool is3D : {false, true}) {
+                board().view.setView(is3D);
+                for (const char* name : {"RollDoublesButton", "Pay100Button", "UseCardButton"}) {
+                    const Ui::Rect button = locate(find(std::string("JailPanel/") + name)), shown = locate(card);
+                    EXPECT_FALSE(button.intersects(shown)) << name << " at " << width << "x" << height << is3D;
+                    for (const Ui::Rect& part : {button, shown})
+                        EXPECT_TRUE(window.contains({part.x, part.y}) &&
+                                    window.contains({part.x + part.width - 1, part.y + part.height - 1}))
+                            << name << " at " << width << "x" << height << is3D;
+                }
+            }
+        }
+        click(card);
+        if (c.target != 0) {
+            ASSERT_TRUE(find("Question").isShown());
+            EXPECT_FALSE(locate(find("Question")).intersects(locate(find("JailPanel"))));
+            clickAt(board().view.screenPointOfPawn(c.target));
+        }
+        ASSERT_TRUE(waitUntil([&] { return board().view.pawns.placeOf(ME) == c.myPlaceAfter; }));
+        wait(1);
+        EXPECT_FALSE(find("JailPanel").isShown());
+        EXPECT_FALSE(board().table.me().inJail);
+        EXPECT_FALSE(isCageDown());
+        open("InitScene");
+    }
+}
+
+// With no card left to play the panel stands as it always did, with its picture, and leaves no room for a hand.
+TEST_F(Jail, AnEmptyHandLeavesTheJailPanelWhole) {
+    resume("brown_goforward3", {ME}, JAIL);
+    ASSERT_TRUE(waitUntil([&] { return find("JailPanel").isShown() && find("Hand").tryFind("brown_goforward3"); }));
+    const double beside = locate(find("JailPanel")).height;
+    receive(Commands::STRATEGY_PLAY_OPTIONS, StrategyPlayOptions(std::vector<StrategyCardCmd>{}));
+    EXPECT_GT(locate(find("JailPanel")).height, beside);
+}
+
 } // namespace

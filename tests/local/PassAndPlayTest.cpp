@@ -88,4 +88,40 @@ TEST_F(PassAndPlay, ADeniedOfferIsToldBesideTheHandOverAndCoversNoNameOfIt) {
     EXPECT_EQ(dialogText(), "");
 }
 
+// Asked whether to leave during a hand-over, the player reads the question and both answers inside the window, beside
+// the card, which stays clear for the one who takes the device, on a small screen as on a large one.
+TEST_F(PassAndPlay, TheLeaveQuestionDuringAHandOverLiesInTheWindowBesideTheCard) {
+    start();
+    click("PassNPlayButton");
+    slide(find("PlayersSlider/Slider"), 3);
+    click("StartButton");
+    const Ui::Node card = find("PassToPlayerPanel/Card");
+    ASSERT_TRUE(waitUntil([&] { return canUse(find("PassToPlayerPanel/OKButton")); }));
+    for (const auto& [width, height] : {std::pair{800, 480}, {1280, 720}, {1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        resize(width, height);
+        press(Key::Escape);
+        ASSERT_THAT(dialogText(), Not(IsEmpty()));
+        // Until it has popped in.
+        wait(0.5);
+        const Ui::Node box = PopupManager::instance().find("PopupPanel/Box");
+        const Ui::Rect window{0, 0, double(width), double(height)}, beside = locate(card);
+        for (const Ui::Node& part : {box, box.find("Button0"), box.find("Button1")}) {
+            const Ui::Rect shown = locate(part);
+            EXPECT_TRUE(window.contains({shown.x, shown.y}) &&
+                        window.contains({shown.x + shown.width - 1, shown.y + shown.height - 1}))
+                << part.name() << " at " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+            EXPECT_FALSE(shown.intersects(beside)) << part.name();
+        }
+        const Ui::Rect message = box.find("Message").screenRect(), inBox = box.screenRect();
+        EXPECT_TRUE(inBox.contains({message.x, message.y}) &&
+                    inBox.contains({message.x + message.width - 1, message.y + message.height - 1}));
+        for (const char* answer : {"Button0/Text", "Button1/Text"})
+            EXPECT_FALSE(box.find(answer).get("truncated").toBool()) << answer;
+        click(box.find("Button1"));
+        EXPECT_EQ(dialogText(), "");
+        EXPECT_EQ(scene().name(), "QuorbelScene");
+    }
+}
+
 } // namespace

@@ -228,13 +228,15 @@ void awaitOrFail(Studio& game, const Support::Game::Condition& condition) {
         throw std::runtime_error("the board never came to the picture");
 }
 
-// A prisoner plays the swap card: the cage is down over him, and lifts as he goes, over the robot who only visits.
+// A prisoner plays the swap card from his hand beside the jail panel: the cage is down over him, and lifts as he goes,
+// over the robot who only visits.
 const Story jailCard("board-jail-card", [](Studio& game) {
     Varlo::Server::GameState saved;
     saved.players = {{.id = 9, .nickname = "Mara", .customData = {.money = 1500, .colorID = "blue"}},
                      {.id = -1, .nickname = "Bo", .customData = {.money = 1500, .colorID = "pink"}},
                      {.id = -2, .nickname = "Cy", .customData = {.money = 1500, .colorID = "green"}}};
-    saved.players[0].customData.strategyCards = {"brown_swap_place_with_other_player"};
+    saved.players[0].customData.strategyCards = {"brown_swap_place_with_other_player", "brown_goforward3",
+                                                 "purple_steal"};
     saved.players[0].customData.placeIndex = 10;
     saved.players[0].customData.jailNumTurnsSkip = 3;
     saved.players[2].customData.placeIndex = 7;
@@ -249,7 +251,9 @@ const Story jailCard("board-jail-card", [](Studio& game) {
     awaitOrFail(game, [&] { return game.find("JailPanel").isShown(); });
     game.shoot("jail-card-before", 1.5);
     BoardParts& board = game.controller<QuorbelScene>().parts();
-    board.sendGame(PlayStrategyCardRequestCmd("brown_swap_place_with_other_player", -1));
+    game.click("Hand/brown_swap_place_with_other_player");
+    game.shoot("jail-card-pick");
+    game.clickAt(board.view.screenPointOfPawn(-1));
     awaitOrFail(game, [&] { return board.view.pawns.placeOf(-1) == 10 && board.view.pawns.placeOf(9) == 0; });
     game.shoot("jail-card-after", 1);
 });
@@ -298,13 +302,17 @@ const Story leaveUnsaved("board-leave-unsaved", [](Studio& game) {
     fs::remove_all(folder);
 });
 
-// A refused offer is told to the offerer while the device goes back to them: beside the hand-over, not over it.
+// The question of leaving, and a refused offer told to the offerer while the device goes back to them: beside the
+// hand-over, not over it.
 const Story handOver("board-hand-over", [](Studio& game) {
     game.begin();
     game.open("QuorbelScene", {{"isSinglePlayer", "true"}, {"numPlayers", "2"}, {"startMoney", "1500"}});
     const auto ok = [&] { return Support::Game::canUse(game.find("PassToPlayerPanel/OKButton")); };
     awaitOrFail(game, ok);
     game.shoot("hand-over");
+    game.press(Studio::Key::Escape);
+    game.shoot("hand-over-leave");
+    game.answer(1);
     game.click("PassToPlayerPanel/OKButton");
     awaitOrFail(game, [&] { return Support::Game::canUse(game.find("RollButtonImage")); });
     BoardParts& board = game.controller<QuorbelScene>().parts();

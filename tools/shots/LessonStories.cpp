@@ -1,4 +1,5 @@
 #include "Studio.h"
+#include "foundation/core/Config.h"
 #include "support/player/Pupil.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -6,12 +7,22 @@
 
 namespace {
 
+// A build without a video address offers no video; the cards' section says what they do in jail.
 const Story rules("rules", [](Studio& game) {
     game.begin();
     game.click("RulesButton");
     game.shoot("rules");
     game.locate(game.find("Content").children().at(11));
     game.shoot("rules-further");
+    game.locate(game.find("Content").children().at(18));
+    game.shoot("rules-cards");
+});
+
+const Story rulesVideo("rules-video", [](Studio& game) {
+    Config::YOUTUBE_GAMEPLAY = "https://video.example.org/varlo";
+    game.begin();
+    game.click("RulesButton");
+    game.shoot("rules-video");
 });
 
 const Story tutorial("tutorial", [](Studio& game) {

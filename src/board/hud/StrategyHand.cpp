@@ -30,7 +30,7 @@ void StrategyHand::update() {
     // Before the first turn the cards are there to be read; on a shared device they would be somebody else's.
     const bool isIntro = table.currentPlayerID == 0 && !table.isPassAndPlay();
     strategyCardsHolder.setShown(m_playable && (table.isMyTurn() || isIntro) && !playingStrategyCard &&
-                                 !board.hasActivePanels(true));
+                                 !board.hasActivePanelsBesideJail(true));
 }
 
 void StrategyHand::putAway() {

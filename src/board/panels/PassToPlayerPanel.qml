@@ -10,6 +10,7 @@ Overlay {
 
     Panel {
         id: card
+        objectName: "Card"
         anchors.centerIn: parent
         width: 460
         height: 390

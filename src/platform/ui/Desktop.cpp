@@ -16,12 +16,18 @@
 namespace Ui {
 
 bool Desktop::openURL(const std::string& url) {
-    const QUrl address(toQt(url));
-    const bool allowed = QStringList{"http", "https", "mailto"}.contains(address.scheme());
-    if (allowed && !Platform::isPlaceholderHost(address.host().toStdString()))
-        return QDesktopServices::openUrl(address);
+    if (canOpen(url))
+        return QDesktopServices::openUrl(QUrl(toQt(url)));
     Platform::log(Platform::LogType::Warning, "Not opening " + url);
     return false;
+}
+
+bool Desktop::canOpen(const std::string& url) {
+    const QUrl address(toQt(url));
+    if (address.scheme() == "mailto")
+        return !address.path().isEmpty();
+    const bool isWeb = address.scheme() == "http" || address.scheme() == "https";
+    return isWeb && !address.host().isEmpty() && !Platform::isPlaceholderHost(address.host().toStdString());
 }
 
 void Desktop::copyToClipboard(const std::string& text) {

@@ -11,8 +11,10 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    /// Opens the address in the browser, without a shell. Anything but a web or mail address is refused.
+    /// Opens the address in the browser, without a shell. Anything that canOpen refuses is refused.
     virtual bool openURL(const std::string& url);
+    /// A web address with a real host, or a mail address: not a placeholder of an unconfigured build.
+    static bool canOpen(const std::string& url);
     virtual void copyToClipboard(const std::string& text);
     virtual void copyToClipboard(const Picture& picture);
 
