@@ -7,6 +7,7 @@
 #include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 using namespace FireSocket::Packets;
 
@@ -43,7 +44,7 @@ void onPlayersInfo(BoardParts& board, const PlayersInfoCmd& roster) {
             .playerID = row.id,
             .avatar = row.avatar,
             .rank = row.rank,
-            .username = row.nickname,
+            .username = Platform::Utf8::printable(row.nickname),
             .gender = row.gender,
             .vip = row.vip,
             .externalID = row.externalID,
