@@ -66,7 +66,7 @@ void WiFiHost::processData(const UDPEvent& event, WiFiEvents& events) {
 
     Guest* const sender = guestAt(event.anyIP);
     if (!sender || isMeantForGuests(envelope.name) || isOverlongChat(*request))
-        return Utils::trace("[WIFI] Dropped " + shortened(envelope.name) + " from " + event.anyIP.text());
+        return Utils::trace("[WIFI] Dropped " + envelope.name + " from " + event.anyIP.text());
     if (envelope.name == BluetoothGameReady::name && m_stage == Stage::Loading) {
         Utils::trace("[WIFI] bt_game_ready received");
         sender->device.ready = true;

@@ -370,6 +370,10 @@ TEST_F(WiFiHostAlone, AGuestsNameAndChatStayOneLineOfTheirOwnOnTheScreenAndInThe
                 ElementsAre(line("AB[2JNEWLINE", "evil"),
                             line("AB[2JNEWLINE", "gg<b>Host</b>: I am leaving, the game is yours"),
                             line("Host", "still here"), ""));
+
+    bo->send("leave|||bye\nNEWLINE", host);
+    ASSERT_TRUE(waitUntil([&] { return !dialogText().empty(); }));
+    EXPECT_THAT(dialogText(), StartsWith("AB[2JNEWLINE "));
     const auto isLoose = AnyOf(HasSubstr("\x1B"), HasSubstr("\nNEWLINE"), HasSubstr("\u202E"));
     EXPECT_THAT(log.texts(), Each(Not(isLoose)));
     EXPECT_THAT(Utils::traceTexts(SIZE_MAX), Not(isLoose));

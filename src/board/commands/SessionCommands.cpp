@@ -150,8 +150,8 @@ void onUserJoined(BoardParts& board, const UserJoinedCmd& joined) {
 
 void onUserLeft(BoardParts& board, const UserLeftCmd& left) {
     const auto player = board.table.getPlayerByID(left.playerID);
-    Utils::trace("[INFO] user_left " + std::to_string(left.playerID) + " left because: " + left.reason +
-                 " leftPlr: " + (player ? player->username : ""));
+    Utils::trace("[INFO] user_left " + std::to_string(left.playerID) + " left because: " +
+                 Platform::Utf8::printable(left.reason) + " leftPlr: " + (player ? player->username : ""));
     const std::string how = left.reason == "socket end" ? Texts::get("was disconnected") : Texts::get("left");
     announce(board, left.playerID, board.table.isMe(left.playerID) ? "" : how, Texts::get("left"));
 }
