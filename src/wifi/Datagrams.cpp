@@ -33,7 +33,7 @@ std::string joinFields(std::initializer_list<std::string_view> fields) {
 }
 
 std::string shortened(std::string_view text) {
-    return Platform::Utf8::left(text, LONGEST_NAME);
+    return Platform::Utf8::left(Platform::Utf8::printable(text), LONGEST_NAME);
 }
 
 std::string envelopeDatagram(std::string_view name, const std::string& id, const Payload* message) {

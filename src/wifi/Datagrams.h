@@ -23,7 +23,7 @@ struct UDPEvent {
 
 std::string joinFields(std::initializer_list<std::string_view> fields);
 
-/// A name or nickname from a peer, cut to a length that a screen, a trace or a report can take.
+/// A name or nickname from a peer, printable and cut to a length that a screen, a trace or a report can take.
 std::string shortened(std::string_view text);
 
 /// The datagram of a request or command. Without an id it has the form that version 1 of the protocol speaks.

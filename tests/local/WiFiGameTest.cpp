@@ -1,6 +1,8 @@
 #include "BridgedNetwork.h"
 #include "foundation/core/Config.h"
 #include "foundation/core/Utils.h"
+#include "platform/core/LogRecorder.h"
+#include "platform/core/Utf8.h"
 #include "support/fixture/FailingDisk.h"
 #include "support/fixture/GameTest.h"
 #include "support/net/WebServer.h"
@@ -10,6 +12,7 @@
 #include <csignal>
 
 using namespace testing;
+using namespace std::string_literals;
 using Support::Game;
 
 namespace {
@@ -271,18 +274,28 @@ TEST_F(WiFiLobby, RefusesToStartAloneOrWithOtherPlayersThanTheSavedGame) {
 class WiFiHostAlone : public Support::GameTest {
 protected:
     void openGameFor(std::initializer_list<Platform::UdpSocket*> guests) {
+        admit(guests);
+        startWith(guests);
+    }
+
+    /// The first guest is called Bo unless it says otherwise, the second Cy.
+    void admit(std::initializer_list<Platform::UdpSocket*> guests, const std::string& firstName = "Bo") {
         using namespace FireSocket::Packets;
         open("InitScene");
         enterLobby(*this, "Host", true);
         wait(2);
         int playerID = 500;
         for (Platform::UdpSocket* socket : guests) {
-            const JoinBluetoothGame request(playerID == 500 ? "Bo" : "Cy", playerID, "", "", 2);
+            const JoinBluetoothGame request(playerID == 500 ? firstName : "Cy", playerID, "", "", 2);
             socket->send(UDPCore::envelopeDatagram(request.name, "1", &request), host);
             playerID += 100;
         }
         require(waitUntil([&] { return find("ScrollHolderImagePlayers").children().size() == guests.size(); }),
                 "no guests");
+    }
+
+    void startWith(std::initializer_list<Platform::UdpSocket*> guests) {
+        using namespace FireSocket::Packets;
         click("StartButton");
         awaitBoard(*this);
         const BluetoothGameReady ready;
@@ -323,6 +336,47 @@ TEST_F(WiFiHostAlone, TheHostTellsWhoLeftAndSavesTheGameWhenTheLastGuestHasGone)
     answer(0);
     EXPECT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedBTGame1")).players, SizeIs(3));
+}
+
+// A guest's name and chat are shown as one line each, in their own direction, and reach the log only as text: no line
+// of theirs turns the host's later lines around, looks like a line of another's, or writes escapes to a terminal.
+TEST_F(WiFiHostAlone, AGuestsNameAndChatStayOneLineOfTheirOwnOnTheScreenAndInTheLog) {
+    using namespace FireSocket::Packets;
+    using Platform::Utf8::isolated;
+    const LogRecorder log;
+    const auto bo = network.open(0);
+    admit({bo.get()}, "A\0B\x1B[2J\nNEWLINE"s);
+    EXPECT_EQ(find("player_500/NicknameText").text(), "AB[2JNEWLINE");
+    startWith({bo.get()});
+
+    click("ChatButton");
+    const auto shows = [&](const std::string& text) {
+        return waitUntil([&] { return find("ChatPanel/Lines").text().find(text) != std::string::npos; });
+    };
+    int requestID = 3;
+    for (const std::string said : {"\u202Eevil", "gg\n<b>Host</b>: I am leaving, the game is yours"}) {
+        const ChatRoomRequestCmd chat(said);
+        bo->send(UDPCore::envelopeDatagram(chat.name, std::to_string(requestID++), &chat), host);
+        ASSERT_TRUE(shows(said.substr(said.size() - 4)));
+    }
+    type(find("ChatPanel/InputField"), "still here");
+    click("ChatPanel/SendButton");
+    ASSERT_TRUE(shows("still here"));
+
+    const auto line = [](const std::string& name, const std::string& text) {
+        return isolated(isolated(name) + ": " + isolated(text));
+    };
+    EXPECT_THAT(Utils::split(find("ChatPanel/Lines").text(), "\n"),
+                ElementsAre(line("AB[2JNEWLINE", "evil"),
+                            line("AB[2JNEWLINE", "gg<b>Host</b>: I am leaving, the game is yours"),
+                            line("Host", "still here"), ""));
+
+    bo->send("leave|||bye\nNEWLINE", host);
+    ASSERT_TRUE(waitUntil([&] { return !dialogText().empty(); }));
+    EXPECT_THAT(dialogText(), StartsWith("AB[2JNEWLINE "));
+    const auto isLoose = AnyOf(HasSubstr("\x1B"), HasSubstr("\nNEWLINE"), HasSubstr("\u202E"));
+    EXPECT_THAT(log.texts(), Each(Not(isLoose)));
+    EXPECT_THAT(Utils::traceTexts(SIZE_MAX), Not(isLoose));
 }
 
 // Told behind the question of leaving, and then as leaving tells it: the host may stay for the guest to come back.

@@ -3,6 +3,7 @@
 #include "foundation/VarloBehaviour.h"
 #include "foundation/core/SimpleCrypto.h"
 #include "foundation/core/Texts.h"
+#include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "meta/MetaTest.h"
 #include "meta/outreach/PlexaDeeplinks.h"
@@ -135,6 +136,18 @@ TEST_F(Invitations, WhereALinkLeadsDependsOnTheScene) {
         EXPECT_EQ(scene().name(), to) << text;
         EXPECT_EQ(MenuMailbox::loginToRoomID, room) << text;
     }
+}
+
+// Anyone can make a link, and the trace goes with reports.
+TEST_F(Invitations, WhatALinkHoldsWritesNoLineOfItsOwnIntoTheTrace) {
+    for (const char* text : {"room12\n[NOW 12:00:00] FORGED", "hall\x1B[2J\r\nFORGED"}) {
+        application().openLink("varlo://inv/" + SimpleCrypto::Crypt(text));
+        wait(0.1);
+    }
+    const std::string trace = Utils::traceTexts(SIZE_MAX);
+    EXPECT_THAT(trace, HasSubstr("FORGED"));
+    EXPECT_THAT(trace, Not(AnyOf(HasSubstr("\nFORGED"), HasSubstr("\n[NOW 12:00:00] FORGED"), HasSubstr("\x1B"))));
+    EXPECT_EQ(MenuMailbox::loginToRoomID, 0);
 }
 
 TEST_F(Invitations, APhoneOffersItsMessagingApps) {

@@ -2,6 +2,7 @@
 #include "foundation/core/Config.h"
 #include "foundation/core/Utils.h"
 #include "online/WatchConnection.h"
+#include "platform/core/Utf8.h"
 #include "support/online/OnlineTest.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -83,7 +84,9 @@ TEST_F(OnlinePlay, ARoomIsCreatedJoinedAndPlayedToItsEndWithChat) {
     await([&] { return !ada.received("chat room msg").empty(); });
     EXPECT_EQ(ada.received("chat room msg")[0].as<ChatRoomCmd>()->message, "Good luck");
     ada.say("You too");
-    await([this] { return find("ChatPanel/Lines").text().ends_with("Ada: You too\n"); });
+    using Platform::Utf8::isolated;
+    const std::string line = isolated(isolated("Ada") + ": " + isolated("You too")) + "\n";
+    await([&] { return find("ChatPanel/Lines").text().ends_with(line); });
     click("ChatPanel/CloseImage");
 
     person.play();

@@ -1,6 +1,7 @@
 #include "SocialTest.h"
 #include "board/QuorbelScene.h"
 #include "platform/core/LogRecorder.h"
+#include "platform/core/Utf8.h"
 
 using namespace testing;
 using namespace FireSocket::Packets;
@@ -30,6 +31,10 @@ protected:
         finishWebRequests();
     }
 
+    static std::string said(const std::string& name, const std::string& text) {
+        return Platform::Utf8::isolated(name) + ": " + Platform::Utf8::isolated(text);
+    }
+
     // Lines arrive in order, so Bo's marks the end of what Ayo said.
     bool isHeard(const std::string& line) {
         const std::size_t before = bo.received("chat room msg").size();
@@ -37,10 +42,10 @@ protected:
         ayo.say(line);
         await([&] { return bo.received("chat room msg").size() > before; });
         bo.say("after " + line);
-        await([&] { return find("ChatPanel/Lines").text().find("Bo: after " + line) != std::string::npos; });
+        await([&] { return find("ChatPanel/Lines").text().find(said("Bo", "after " + line)) != std::string::npos; });
         await([&] { return bo.received("chat room msg").size() > before + 1; });
         click("ChatPanel/CloseImage");
-        return find("ChatPanel/Lines").text().find("Ayo: " + line) != std::string::npos;
+        return find("ChatPanel/Lines").text().find(said("Ayo", line)) != std::string::npos;
     }
 
     Support::RemotePlayer& ayo = meet("Ayo");

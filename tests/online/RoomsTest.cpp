@@ -1,6 +1,7 @@
 #include "foundation/core/Config.h"
 #include "foundation/core/Utils.h"
 #include "meta/outreach/PlexaDeeplinks.h"
+#include "platform/core/Utf8.h"
 #include "protocol/BaseErrorCodes.h"
 #include "support/online/OnlineTest.h"
 
@@ -265,6 +266,25 @@ TEST_F(Rooms, ARefusedTeamStartCanBeTriedAgain) {
     EXPECT_THAT(lastRequest("start_teamgame"), HasSubstr(R"("teams":[1,1,3,3,2,2])"));
     EXPECT_EQ(awaitDialog(), "Each team must have same number of players");
     EXPECT_TRUE(canUse(find("TeamStartButton")));
+}
+
+// A name or a board comes from another player's device by way of the server.
+TEST_F(Rooms, NamesAndBoardsFromOthersShowAsOneLineEachInTheListAndTheWaitingRoom) {
+    const std::string name = "Eve\n\u202Elive\x1B[2J";
+    Table wild = room(name, 2, 3);
+    wild.participantUsernames = {name, "Mara"};
+    wild.participantIds = {201, OWN_ID};
+    Table elsewhere = room(name, 1, 3);
+    elsewhere.roomGameTypeID = "Nowhere\r\n";
+    const int roomID = server.openRoom(wild);
+    server.openRoom(elsewhere);
+    openList();
+    EXPECT_THAT(listed(), ElementsAre("Evelive[2J", "Evelive[2J"));
+    EXPECT_EQ(find("TablesCanvas").children().at(1).find("BoardNum").text(), "Nowhere");
+
+    open("WaitingOpenScene", {{"roomID", std::to_string(roomID)}});
+    awaitSeat(1, "Evelive[2J");
+    EXPECT_EQ(find("GameNameText").text(), Platform::Utf8::isolated("Evelive[2J") + " - game");
 }
 
 TEST_F(Rooms, AGuestOfATeamRoomFollowsWhatMakesSense) {

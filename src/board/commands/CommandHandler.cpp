@@ -2,6 +2,7 @@
 
 #include "board/commands/Routes.h"
 #include "foundation/core/Utils.h"
+#include "platform/core/Utf8.h"
 #include "protocol/WrapSerializer.h"
 
 using namespace FireSocket::Packets;
@@ -11,8 +12,10 @@ namespace Varlo::Client {
 void CommandHandler::handleCommand(const std::string& name, const Message& message, int toRoomID) const {
     const TableState& table = view.table;
     const std::string tag = table.isOnline() ? "[MP]" : table.isNetworked() ? "[WIFI]" : "[SOLO]";
-    Utils::trace(tag + " Receiving: " + name +
-                 " data: " + (name == Commands::UPDATE_PROPERTIES_RESPONSE ? "" : WrapSerializer::Serialize(message)));
+    // What a peer or the server wrote shows in the trace as one line of its own.
+    Utils::trace(Platform::Utf8::printable(
+        tag + " Receiving: " + name +
+        " data: " + (name == Commands::UPDATE_PROPERTIES_RESPONSE ? "" : WrapSerializer::Serialize(message))));
     if (const std::string refusal = refusalOf(name, toRoomID); !refusal.empty())
         return Utils::trace(refusal);
 

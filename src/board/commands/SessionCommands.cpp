@@ -7,6 +7,7 @@
 #include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 using namespace FireSocket::Packets;
 
@@ -43,7 +44,7 @@ void onPlayersInfo(BoardParts& board, const PlayersInfoCmd& roster) {
             .playerID = row.id,
             .avatar = row.avatar,
             .rank = row.rank,
-            .username = row.nickname,
+            .username = Platform::Utf8::printable(row.nickname),
             .gender = row.gender,
             .vip = row.vip,
             .externalID = row.externalID,
@@ -149,8 +150,8 @@ void onUserJoined(BoardParts& board, const UserJoinedCmd& joined) {
 
 void onUserLeft(BoardParts& board, const UserLeftCmd& left) {
     const auto player = board.table.getPlayerByID(left.playerID);
-    Utils::trace("[INFO] user_left " + std::to_string(left.playerID) + " left because: " + left.reason +
-                 " leftPlr: " + (player ? player->username : ""));
+    Utils::trace("[INFO] user_left " + std::to_string(left.playerID) + " left because: " +
+                 Platform::Utf8::printable(left.reason) + " leftPlr: " + (player ? player->username : ""));
     const std::string how = left.reason == "socket end" ? Texts::get("was disconnected") : Texts::get("left");
     announce(board, left.playerID, board.table.isMe(left.playerID) ? "" : how, Texts::get("left"));
 }

@@ -8,6 +8,7 @@
 #include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Utf8.h"
 #include "protocol/BaseErrorCodes.h"
 #include "protocol/Commands.h"
 #include "protocol/WrapSerializer.h"
@@ -118,7 +119,8 @@ void OnlineGame::stopWatching(const std::string& reason, const std::string& next
 
 // One that comes before the game has started is traced and dropped.
 void OnlineGame::handleLobbyCommand(const Packet& packet) {
-    Utils::trace("[MP] Receiving: " + packet.name + " data: " + WrapSerializer::Serialize(*packet.message));
+    Utils::trace(Platform::Utf8::printable("[MP] Receiving: " + packet.name +
+                                           " data: " + WrapSerializer::Serialize(*packet.message)));
     if (!board.table.playersInfoReceived)
         return Utils::trace("[ERROR] stopping lobby cmd from crashing game - NO PLAYERS INFO. Cmd:" + packet.name);
     if (!board.table.gameStarted)
@@ -134,13 +136,13 @@ void OnlineGame::handleLobbyCommand(const Packet& packet) {
         m_wouldBeFriendID = invite->fromPlayerID;
         friendRequestMenu.find("Text").setText(
             Texts::get("You have a friend request from [username]. Do you accept it?",
-                       {{"username", invite->fromPlayerNickname}}));
+                       {{"username", Platform::Utf8::printable(invite->fromPlayerNickname)}}));
         friendRequestMenu.find("Avatar").setPicture("Images/player/defaultAvatar");
         LoadImage::of(friendRequestMenu.find("Avatar")).loadAvatar(invite->fromPlayerAvatar);
         friendRequestMenu.show();
     } else if (answer && answer->accept) {
-        board.SetStatus(
-            Texts::get("[username] accepted your friend request", {{"username", answer->fromPlayerNickname}}));
+        board.SetStatus(Texts::get("[username] accepted your friend request",
+                                   {{"username", Platform::Utf8::printable(answer->fromPlayerNickname)}}));
         board.friends.loadFriends();
     }
 }

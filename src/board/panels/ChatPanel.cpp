@@ -27,14 +27,22 @@ ChatPanel::ChatPanel(BoardParts& board) : BoardPart(board, "ChatPanel") {
     on(m_switch, "toggled", [this] { onChatOnOffChange(); });
 }
 
+// The panel's lines are one text. Each is an isolate, the name and what is said inside it too, so that no line takes
+// its direction from another or gives one to the next.
 void ChatPanel::say(const TableState::Player& sender, const std::string& text) {
-    note(sender.username + ": " + text);
+    const std::string said = Platform::Utf8::printable(text);
+    add(Platform::Utf8::isolated(Platform::Utf8::isolated(sender.username) + ": " +
+                                 Platform::Utf8::isolated(Utils::truncateText(said, LONGEST_LINE))));
     if (chatEnabled() && !isOpen())
-        board.seats.say(sender, text);
+        board.seats.say(sender, said);
 }
 
 void ChatPanel::note(const std::string& line) {
-    chatMessages.push_back(Utils::truncateText(line, LONGEST_LINE));
+    add(Platform::Utf8::isolated(Utils::truncateText(line, LONGEST_LINE)));
+}
+
+void ChatPanel::add(std::string line) {
+    chatMessages.push_back(std::move(line));
     if (chatMessages.size() > MAX_LINES)
         chatMessages.pop_front();
     if (isOpen())

@@ -10,10 +10,11 @@ public:
     explicit ChatPanel(BoardParts& board);
 
     void say(const TableState::Player& sender, const std::string& text);
-    /// A line of the history that has no balloon.
+    /// A line of the history that has no balloon. It is printable.
     void note(const std::string& line);
 
 private:
+    void add(std::string line);
     void onChatSendClick() const;
     void onChatOnOffChange();
     bool chatEnabled() const { return m_switch.get("checked").toBool(); }

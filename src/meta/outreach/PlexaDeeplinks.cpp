@@ -6,6 +6,7 @@
 #include "foundation/core/Config.h"
 #include "foundation/core/SimpleCrypto.h"
 #include "foundation/core/Utils.h"
+#include "platform/core/Utf8.h"
 
 #include <set>
 
@@ -50,11 +51,12 @@ void onDeeplink(const std::string& deeplink) {
     if (path == std::string::npos)
         return;
     const std::string text = SimpleCrypto::Decrypt(deeplink.substr(path + PATH.size())).value_or("");
+    // Anyone can make a link, and the trace goes with reports.
     if (!text.starts_with(ROOM))
-        return Utils::trace("[ERROR] Invalid invite string decrypted: " + text);
+        return Utils::trace("[ERROR] Invalid invite string decrypted: " + Platform::Utf8::printable(text));
     const std::string room = text.substr(ROOM.size());
     const int roomID = Utils::parseInt(room);
-    Utils::trace("Decrypted ROOM: " + room + " | " + std::to_string(roomID));
+    Utils::trace("Decrypted ROOM: " + Platform::Utf8::printable(room) + " | " + std::to_string(roomID));
     if (roomID > 0)
         processJoin(roomID);
 }

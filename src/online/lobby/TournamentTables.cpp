@@ -4,6 +4,7 @@
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
 #include "online/WatchConnection.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ constexpr std::size_t NAMES_SHOWN = 4;
 std::string joined(const std::vector<std::string>& names, std::size_t most, const char* separator) {
     std::string text;
     for (std::size_t i = 0; i < std::min(names.size(), most); ++i)
-        text += (i == 0 ? "" : separator) + names[i];
+        text += (i == 0 ? "" : separator) + Platform::Utf8::isolated(Platform::Utf8::printable(names[i]));
     return text;
 }
 

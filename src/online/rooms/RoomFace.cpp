@@ -2,6 +2,7 @@
 
 #include "foundation/Catalog.h"
 #include "foundation/core/Texts.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <sstream>
@@ -46,7 +47,7 @@ bool isKnownBoard(const std::string& boardID) {
 }
 
 std::string boardName(const std::string& boardID) {
-    return isKnownBoard(boardID) ? Texts::get("board_" + boardID) : boardID;
+    return isKnownBoard(boardID) ? Texts::get("board_" + boardID) : Platform::Utf8::printable(boardID);
 }
 
 std::string boardNumber(const std::string& boardID) {

@@ -10,7 +10,7 @@ namespace RoomFace {
 void show(const Ui::Node& face, const FireSocket::Packets::Table& room);
 
 bool isKnownBoard(const std::string& boardID);
-/// The id itself for a board that this version lacks.
+/// The id itself, printable, for a board that this version lacks.
 std::string boardName(const std::string& boardID);
 /// "B" and the board's number; empty for a board without one.
 std::string boardNumber(const std::string& boardID);

@@ -6,6 +6,7 @@
 #include "foundation/widgets/ListRows.h"
 #include "online/rooms/JoinErrors.h"
 #include "online/rooms/RoomFace.h"
+#include "platform/core/Utf8.h"
 #include "protocol/Commands.h"
 
 using namespace FireSocket::Packets;
@@ -98,7 +99,7 @@ void ShowRoomsSceneDesktop::invalidateTables() {
 void ShowRoomsSceneDesktop::addRow(const Table& room, bool striped) {
     const Ui::Node row = tablesCanvas.instantiate("TableItemDesktop", {{"striped", striped}, {"isMine", sitsIn(room)}});
     RoomFace::show(row, room);
-    row.find("GameNameText").setText(room.creatorUsername);
+    row.find("GameNameText").setText(Platform::Utf8::printable(room.creatorUsername));
     row.find("PlayersText").setText(to_string(room.numPlayers) + "/" + to_string(room.maxPlayers));
     row.find("BoardNum").setText(RoomFace::boardName(room.roomGameTypeID));
     row.find("MoneyText").setText(RoomFace::convertMoney(room.startMoney));

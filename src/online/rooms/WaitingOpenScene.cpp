@@ -6,6 +6,7 @@
 #include "online/account/AccountTexts.h"
 #include "online/rooms/JoinErrors.h"
 #include "online/rooms/RoomFace.h"
+#include "platform/core/Utf8.h"
 #include "protocol/BaseErrorCodes.h"
 #include "protocol/Commands.h"
 
@@ -108,7 +109,9 @@ void WaitingOpenScene::invalidateTable(const Table& room) {
     find("Loading").hide();
     node().set("numSeats", numSeats());
     RoomFace::show(find("Room"), room);
-    find("GameNameText").setText(room.creatorUsername + " - " + Texts::get("game"));
+    find("GameNameText")
+        .setText(Platform::Utf8::isolated(Platform::Utf8::printable(room.creatorUsername)) + " - " +
+                 Texts::get("game"));
     find("MoneyText").setText(Texts::get("Money") + ": $" + to_string(room.startMoney));
     find("BoardNum").setText(RoomFace::boardNumber(room.roomGameTypeID));
     addRobot.setShown(room.creatorUsername == model.selfPlayerInfo.nickname);
@@ -127,7 +130,8 @@ void WaitingOpenScene::showSeats() const {
         const bool taken = index < std::ssize(names);
         place.setShown(index < numSeats());
         place.set("taken", taken);
-        place.set("nickname", taken ? Utils::truncateText(names[index], NICKNAME_LENGTH) : "");
+        place.set("nickname",
+                  taken ? Utils::truncateText(Platform::Utf8::printable(names[index]), NICKNAME_LENGTH) : "");
         place.set("isRobot", index < std::ssize(ids) && Varlo::Server::isRobot(ids[index]));
         place.set("hasTeams", isJustCreatedTeamGame || currentTable->isTeam);
         place.set("choosesTeam", isJustCreatedTeamGame);

@@ -1,5 +1,6 @@
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -46,6 +47,11 @@ Character firstOf(std::string_view text) {
     return isCharacter(code) && encodedSize(code) == size ? Character{code, size} : Character{};
 }
 
+bool reachesPastItself(char32_t code) {
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    return code < 0x20 || within(0x7F, 0x9F) || within(0x2028, 0x202E) || within(0x2066, 0x2069);
+}
+
 std::size_t bytesOfFirst(std::string_view text, std::size_t characters) {
     std::size_t bytes = 0;
     for (; characters > 0 && bytes < text.size(); --characters)
@@ -69,6 +75,18 @@ std::string left(std::string_view text, std::size_t characters) {
 std::string right(std::string_view text, std::size_t characters) {
     const std::size_t all = length(text);
     return std::string(text.substr(bytesOfFirst(text, all - std::min(all, characters))));
+}
+
+std::string printable(std::string_view text) {
+    if (std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~'; }))
+        return std::string(text);
+    std::u32string characters = decode(text);
+    std::erase_if(characters, reachesPastItself);
+    return encode(characters);
+}
+
+std::string isolated(std::string_view text) {
+    return "\u2068" + std::string(text) + "\u2069";
 }
 
 std::u32string decode(std::string_view text) {

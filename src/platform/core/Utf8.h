@@ -13,6 +13,14 @@ std::string left(std::string_view text, std::size_t characters);
 /// The last characters, or the whole text when it has no more than that.
 std::string right(std::string_view text, std::size_t characters);
 
+/// Text from outside (a peer, a server, a link) that can reach no further than itself: without control characters,
+/// line and paragraph separators, and the bidirectional embeddings, overrides and isolates. Invalid bytes become
+/// U+FFFD.
+std::string printable(std::string_view text);
+/// The text in a first-strong isolate, so that its direction neither takes from nor leaks into what stands around it.
+/// The text is printable already, or isolated pieces of such text.
+std::string isolated(std::string_view text);
+
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view characters);
 

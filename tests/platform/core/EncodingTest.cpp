@@ -35,6 +35,23 @@ TEST(Utf8, ConvertsToAndFromUtf16) {
     EXPECT_EQ(Utf8::fromUtf16LE("\x3C\xD8z\0\xB2\xDFz"s), "\uFFFDz\uFFFD\uFFFD");
 }
 
+TEST(Utf8, PrintableTextKeepsEveryScriptAndLosesWhatCouldReachPastIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"A\0B\x1B[2J\nNEWLINE"s, "AB[2JNEWLINE"},
+        {"tab\tcr\rdel\x7F end", "tabcrdel end"},
+        {"c1 \u0085\u009B2J", "c1 2J"},
+        {"line\u2028para\u2029graph", "lineparagraph"},
+        {"\u202Eevil\u202A\u202B\u202C\u202D", "evil"},
+        {"\u2066a\u2067b\u2068c\u2069", "abc"},
+        {"مرحبا שלום 你好 🎲 é \u200F", "مرحبا שלום 你好 🎲 é \u200F"},
+        {"cut \xE4\xB8 and \xFF", "cut \uFFFD\uFFFD and \uFFFD"},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Utf8::printable(text), shown) << text;
+    EXPECT_EQ(Utf8::isolated("שלום"), "\u2068שלום\u2069");
+}
+
 TEST(Base64, HandlesEachPaddingAndRefusesAnythingElse) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""}, {"\0"s, "AA=="}, {"\xFB\xFF", "+/8="}, {"dice\0\0"s, "ZGljZQAA"}};
