@@ -8,6 +8,7 @@
 #include "foundation/core/ImageTool.h"
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/DeviceServices.h"
 #include "platform/ui/Stage.h"
@@ -92,7 +93,7 @@ void ModelLocator::dropConnection() {
 
 void ModelLocator::refreshCoins(std::function<void(std::optional<int>)> callback) {
     const auto fail = [callback](const WebReply& reply) {
-        Utils::trace("Coins Reload fail " + reply.text);
+        Utils::trace("Coins Reload fail " + Platform::Utf8::printable(reply.text));
         if (callback)
             callback(std::nullopt);
     };

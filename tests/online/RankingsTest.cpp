@@ -49,6 +49,12 @@ TEST_F(Rankings, OpenOnTheWeekAndDownloadAListOnlyWhenItsTabIsChosen) {
     EXPECT_THAT(dialogText(), AllOf(HasSubstr("What are ELO points"), EndsWith(Config::WEB_URL)));
 }
 
+TEST_F(Rankings, ShowEachNameAsOneLineOfItsOwn) {
+    social.addPlayer({13, "Ev\u202eil\u001b[2J\nX", 100, 1});
+    clickAndLoad(find("RanksImage"));
+    EXPECT_THAT(column(ROWS, "Nickname"), Contains("Evil[2JX"));
+}
+
 TEST_F(Rankings, TheRequestOfATabThatWasLeftCannotSpoilTheNextOne) {
     web.server.route("/Games/top100/", SILENCE);
     clickAndLoad(find("RanksImage"));

@@ -70,6 +70,14 @@ TEST(ToPacket, DropsAndTracesWhatItCannotRead) {
     EXPECT_THAT(Utils::traceTexts(2000), HasSubstr("[ERROR] CMD NOT FOUND : dance"));
 }
 
+// The trace goes with reports, so a frame may not write a line of its own into it.
+TEST(ToPacket, TracesWhatTheServerSentAsOneLine) {
+    EXPECT_FALSE(ToPacket(frame("game", frame(R"(dan\nce\u202e\u001b[2J)", "{}"))));
+    EXPECT_THAT(Utils::traceTexts(300), HasSubstr("[ERROR] CMD NOT FOUND : dance[2J\n"));
+    EXPECT_FALSE(ToPacket("[\"\u202e\n[NOW 12:00:00] FORGED\"]"));
+    EXPECT_THAT(Utils::traceTexts(300), HasSubstr(" | [\"[NOW 12:00:00] FORGED\"]\n"));
+}
+
 TEST(PropertyRows, BothFormsReadAlikeAndKeepOnlyWhatTheirTypeUses) {
     const std::string land =
         R"({"id":"land3","name":"brown1","type":"land","colorID":"brown","rents":[1,2,3,4,5,6],"mortage":50,)"

@@ -5,6 +5,7 @@
 #include "foundation/core/Config.h"
 #include "foundation/core/Utils.h"
 #include "meta/Tally.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/Stage.h"
 
 using Platform::preferences;
@@ -70,7 +71,7 @@ void giveCoins(int amount) {
     changeBalance(ModelLocator::getInstance().accountID, {{"reload", to_string(amount)}}, CREDIT_TIMEOUT,
                   [](bool credited, const std::string& replyText) {
                       if (!credited)
-                          Utils::trace("[ERROR] Coins Reload fail " + replyText);
+                          Utils::trace("[ERROR] Coins Reload fail " + Platform::Utf8::printable(replyText));
                   });
 }
 
@@ -90,7 +91,7 @@ bool creditPendingCoins() {
                   [amount](bool credited, const std::string& replyText) {
                       crediting = false;
                       if (!credited)
-                          return Utils::trace("Ach Coins Reload fail " + replyText);
+                          return Utils::trace("Ach Coins Reload fail " + Platform::Utf8::printable(replyText));
                       Utils::trace("Achievement Coins Reloaded " + replyText);
                       addPendingCoins(-amount);
                       // Whatever was earned while the request was out.

@@ -132,7 +132,7 @@ void OnlineScene::onLoginResult(const std::string& reply) {
     self.externalID = externalID == "0" ? "" : externalID;
     self.role = account["role"].asInt();
     model.numCoins = Utils::parseCount(account["coins"].asText());
-    Utils::trace("LoginDone:" + self.nickname);
+    Utils::trace("LoginDone:" + Platform::Utf8::printable(self.nickname));
     if (self.role > ModelLocator::ROLE_GUEST && externalID == "0" && self.id > 0)
         RememberedLogin::store({self.nickname, self.password, self.id});
     enterLobby();

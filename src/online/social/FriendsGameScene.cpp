@@ -9,6 +9,7 @@
 #include "foundation/widgets/ListRows.h"
 #include "online/WatchConnection.h"
 #include "online/social/FriendPlayerItemMono.h"
+#include "platform/core/Utf8.h"
 #include "protocol/Commands.h"
 
 #include <algorithm>
@@ -124,9 +125,10 @@ void FriendsGameScene::onFriends(const JsonNode& list) {
 }
 
 void FriendsGameScene::addFriendRow(const FriendPlayerItemData& data) {
-    const Ui::Node row = scrollHolderImageInvite.instantiate(
-        "FriendPlayerItem",
-        {{"name", data.name}, {"isFriendRequest", data.isFriendRequest}, {"isBlocked", data.isBlocked}});
+    const Ui::Node row =
+        scrollHolderImageInvite.instantiate("FriendPlayerItem", {{"name", Platform::Utf8::printable(data.name)},
+                                                                 {"isFriendRequest", data.isFriendRequest},
+                                                                 {"isBlocked", data.isBlocked}});
     LoadImage::of(row.find("AvatarImage")).loadAvatar(data.avatarURL);
     // The scene owns the request, since the reload after one action takes all rows away.
     row.add<FriendPlayerItemMono>(data.id, [this, playerID = data.id](const std::string& action) {
@@ -165,7 +167,8 @@ void FriendsGameScene::invalidatePlayers() const {
     scrollHolderImagePlayers.destroyChildren();
     for (const auto& gameFriend : myVarloFBFriends) {
         const Ui::Node row = scrollHolderImagePlayers.instantiate(
-            "GameFriendPlayerItem", {{"name", gameFriend->name}, {"presence", stateName(gameFriend->online)}});
+            "GameFriendPlayerItem",
+            {{"name", Platform::Utf8::printable(gameFriend->name)}, {"presence", stateName(gameFriend->online)}});
         row.add<ScrollableItemClick>(gameFriend);
         LoadImage::of(row.find("AvatarImage")).loadAvatar(gameFriend->avatarURL);
     }

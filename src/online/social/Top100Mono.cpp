@@ -7,6 +7,7 @@
 #include "foundation/core/Texts.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "online/social/Consoles.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/Resources.h"
 
 namespace {
@@ -77,7 +78,7 @@ void Top100Mono::invalidateList(const JsonNode& players) const {
         const JsonNode& player = players.at(i);
         const Ui::Node row = holder.instantiate(
             "Top100Item", {{"rank", static_cast<int>(i + 1)},
-                           {"nickname", player["nickname"].asText()},
+                           {"nickname", Platform::Utf8::printable(player["nickname"].asText())},
                            {"isMine", player["nickname"].asText() == myNickname},
                            {"platform", platformPicture(player["at"].asText())},
                            {"score", player[currentTab == TOP_100 ? "elo_points" : "wins"].asText()}});

@@ -4,6 +4,7 @@
 #include "foundation/ModelLocator.h"
 #include "foundation/SoundUtils.h"
 #include "foundation/dialogs/PopupManager.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 constexpr int MAX_ROWS = 500;
@@ -16,13 +17,14 @@ TournamentOverMono::TournamentOverMono(Ui::Node node, const Ranking& topPlayers)
         if (rank > MAX_ROWS)
             break;
         const std::string nickname = player.username;
-        const Ui::Node row = holder.instantiate("TournamentPlayerItem", {{"rank", rank++},
-                                                                         {"medalPlace", player.place},
-                                                                         {"nickname", nickname},
-                                                                         {"isMine", nickname == myNickname},
-                                                                         {"vipDays", player.vip_days},
-                                                                         {"credits", player.credits},
-                                                                         {"elo", player.elo_reward}});
+        const Ui::Node row =
+            holder.instantiate("TournamentPlayerItem", {{"rank", rank++},
+                                                        {"medalPlace", player.place},
+                                                        {"nickname", Platform::Utf8::printable(nickname)},
+                                                        {"isMine", nickname == myNickname},
+                                                        {"vipDays", player.vip_days},
+                                                        {"credits", player.credits},
+                                                        {"elo", player.elo_reward}});
         LoadImage::of(row.find("Avatar")).loadAvatar(player.avatar);
     }
     SoundUtils::instance().playSound(SoundUtils::TOURNAMENT_OVER);

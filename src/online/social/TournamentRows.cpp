@@ -5,6 +5,7 @@
 #include "foundation/core/Utils.h"
 #include "foundation/widgets/ListRows.h"
 #include "online/rooms/RoomFace.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Unicode.h"
 
@@ -87,10 +88,11 @@ void TournamentRows::addFinished(const Ui::Node& holder, const JsonNode& tournam
     const JsonNode& players = tournament["players"];
     for (std::size_t i = 0; i < std::min(players.size(), PLACES_SHOWN); ++i) {
         const JsonNode& player = players.at(i);
-        places.instantiate("TournamentFinishedPlayerItem", {{"place", player["place"].asText()},
-                                                            {"nickname", player["nickname"].asText()},
-                                                            {"vipDays", player["vip_days"].asInt()},
-                                                            {"credits", player["credits"].asInt()},
-                                                            {"elo", player["elo_reward"].asInt()}});
+        places.instantiate("TournamentFinishedPlayerItem",
+                           {{"place", player["place"].asText()},
+                            {"nickname", Platform::Utf8::printable(player["nickname"].asText())},
+                            {"vipDays", player["vip_days"].asInt()},
+                            {"credits", player["credits"].asInt()},
+                            {"elo", player["elo_reward"].asInt()}});
     }
 }

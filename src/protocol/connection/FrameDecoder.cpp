@@ -1,6 +1,7 @@
 #include "protocol/connection/FrameDecoder.h"
 
 #include "foundation/core/Utils.h"
+#include "platform/core/Utf8.h"
 #include "protocol/WrapSerializer.h"
 
 namespace FireSocket {
@@ -37,7 +38,7 @@ std::optional<Packet> ToPacket(std::string_view frame) {
 
 std::string frameExcerpt(std::string_view frame) {
     constexpr std::size_t maxCharacters = 2000;
-    return Utils::truncateText(frame, maxCharacters);
+    return Platform::Utf8::printable(Utils::truncateText(frame, maxCharacters));
 }
 
 } // namespace FireSocket
