@@ -271,6 +271,14 @@ TEST_F(WiFiLobby, RefusesToStartAloneOrWithOtherPlayersThanTheSavedGame) {
 class WiFiHostAlone : public Support::GameTest {
 protected:
     void openGameFor(std::initializer_list<Platform::UdpSocket*> guests) {
+        callToBoard(guests);
+        for (Platform::UdpSocket* socket : guests)
+            answerCall(*socket);
+        require(waitUntil([&] { return !find("LoadingCanvas").isShown(); }), "the game did not begin");
+    }
+
+    /// Bo, and then Cy, join; the host starts.
+    void callToBoard(std::initializer_list<Platform::UdpSocket*> guests) {
         using namespace FireSocket::Packets;
         open("InitScene");
         enterLobby(*this, "Host", true);
@@ -285,10 +293,11 @@ protected:
                 "no guests");
         click("StartButton");
         awaitBoard(*this);
-        const BluetoothGameReady ready;
-        for (Platform::UdpSocket* socket : guests)
-            socket->send(UDPCore::envelopeDatagram(ready.name, "2", &ready), host);
-        require(waitUntil([&] { return !find("LoadingCanvas").isShown(); }), "the game did not begin");
+    }
+
+    void answerCall(Platform::UdpSocket& guest) const {
+        const FireSocket::Packets::BluetoothGameReady ready;
+        guest.send(UDPCore::envelopeDatagram(ready.name, "2", &ready), host);
     }
 
     // A guest acknowledges what it is sent, or the host would hold the rest back.
@@ -323,6 +332,32 @@ TEST_F(WiFiHostAlone, TheHostTellsWhoLeftAndSavesTheGameWhenTheLastGuestHasGone)
     answer(0);
     EXPECT_TRUE(waitUntil([&] { return scene().name() == "InitScene"; }));
     EXPECT_THAT(Varlo::Server::GameState::read(preferences.getString("savedBTGame1")).players, SizeIs(3));
+}
+
+// A guest that says nothing, as a phone that closes the game or leaves the network, is waited for half a minute.
+TEST_F(WiFiHostAlone, TheHostStartsWithoutGuestsThatDoNotComeToTheTableAndGoesBackWhenNobodyComes) {
+    const auto bo = network.open(0), cy = network.open(0);
+    const auto waitsAtTheTable = [&] {
+        wait(28);
+        return find("LoadingCanvas").isShown() && dialogText().empty();
+    };
+    callToBoard({bo.get(), cy.get()});
+    answerCall(*bo);
+    EXPECT_TRUE(waitsAtTheTable());
+    EXPECT_TRUE(waitUntil([&] { return !find("LoadingCanvas").isShown(); }, 4));
+    wait(1);
+    std::vector<std::string> seated;
+    for (const auto& player : controller<QuorbelScene>().parts().table.players)
+        seated.push_back(player->username);
+    EXPECT_THAT(seated, UnorderedElementsAre("Host", "Bo"));
+    EXPECT_EQ(dialogText(), "");
+
+    callToBoard({bo.get(), cy.get()});
+    EXPECT_TRUE(waitsAtTheTable());
+    EXPECT_TRUE(waitUntil([&] { return !dialogText().empty(); }, 4));
+    EXPECT_EQ(dialogText(), "The other players did not come to the table");
+    answer(0);
+    EXPECT_TRUE(waitUntil([&] { return scene().name() == "BluetoothScene"; }));
 }
 
 // Told behind the question of leaving, and then as leaving tells it: the host may stay for the guest to come back.
