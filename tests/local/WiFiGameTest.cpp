@@ -184,6 +184,70 @@ TEST(WiFiGame, AGuestThatIsKilledRejoins) {
     expectOneEnding({{hostOneGame}, {joinOneGame(100)}, {dies, joinOneGame(200)}});
 }
 
+// A guest killed in the lobby, as a phone that closes the game or leaves the network, sends no leave. The host waits
+// for it half a minute after the start.
+TEST(WiFiGame, AHostStartsWithoutAGuestKilledInTheLobbyAndGoesBackToTheWiFiScreenWhenNobodyIsLeft) {
+    const auto diesInLobby = [](Game& game) -> std::string {
+        game.start();
+        game.preferences.setInt("bluetoothID", 200);
+        enterLobby(game, "Guest 200", false);
+        require(game.waitUntil([&] { return Game::canUse(game.find("JoinButton")); }), "no host was found");
+        game.click("JoinButton");
+        game.wait(1);
+        std::raise(SIGKILL);
+        return "";
+    };
+    // How long the host waited at the table, and who sat down or what it was told.
+    const auto hostAfterTheKilling = [](std::size_t guests) {
+        return [=](Game& game) {
+            game.start();
+            enterLobby(game, "Host", true);
+            require(
+                game.waitUntil([&] { return game.find("ScrollHolderImagePlayers").children().size() == guests; }, 60),
+                "the guests did not join");
+            game.wait(5);
+            game.click("StartButton");
+            awaitBoard(game);
+            const Platform::Milliseconds called = game.clock.now();
+            require(
+                game.waitUntil([&] { return !game.find("LoadingCanvas").isShown() || !game.dialogText().empty(); }, 60),
+                "the host waits at the table");
+            const auto waited = std::chrono::round<std::chrono::seconds>(game.clock.now() - called).count();
+            std::string report = std::to_string(waited) + " s|" + game.dialogText();
+            if (!game.dialogText().empty()) {
+                game.answer(0);
+                require(game.waitUntil([&] { return game.scene().name() == "BluetoothScene"; }), "stayed");
+                return report + "|back";
+            }
+            std::set<std::string> seated;
+            for (const auto& player : game.controller<QuorbelScene>().parts().table.players)
+                seated.insert(player->username);
+            game.wait(2);
+            game.press(Game::Key::Escape);
+            game.answer(0);
+            awaitMenu(game);
+            for (const std::string& name : seated)
+                report += name + (name == *seated.rbegin() ? "" : ",");
+            return report;
+        };
+    };
+    const auto playsWithTheHost = [](Game& game) {
+        game.start();
+        join(game, 100);
+        const auto& table = game.controller<QuorbelScene>().parts().table;
+        require(game.waitUntil([&] { return table.players.size() == 2; }, 60), "the game did not begin");
+        require(game.waitUntil([&] { return game.dialogText().starts_with("The room host"); }, 60), "not told");
+        return std::string("played");
+    };
+    const auto withOther = BridgedNetwork::run({{hostAfterTheKilling(2)}, {playsWithTheHost}, {diesInLobby}}, false);
+    if (!withOther)
+        GTEST_SKIP() << "this user may not make network namespaces";
+    EXPECT_THAT(*withOther, ElementsAre("30 s|Guest 100,Host", "played", ""));
+    const auto alone = BridgedNetwork::run({{hostAfterTheKilling(1)}, {diesInLobby}}, false);
+    ASSERT_TRUE(alone);
+    EXPECT_THAT(*alone, ElementsAre("30 s|The other players did not come to the table|back", ""));
+}
+
 // The host's player leaves as soon as the table shows, while the guests' last commands may still be on their way.
 TEST(WiFiGame, GuestsShowTheResultWhenTheHostLeavesAtOnceAfterTheEnd) {
     const auto hostAndLeave = [](Game& game) {
