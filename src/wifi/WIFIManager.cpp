@@ -48,7 +48,7 @@ void WIFIManager::update(WiFiEvents& events) {
     if (running())
         createServer(events);
     if (host())
-        host()->update();
+        host()->update(events);
     if (guest())
         guest()->update(events);
 }

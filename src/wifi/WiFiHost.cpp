@@ -16,6 +16,9 @@ namespace Varlo::server {
 namespace {
 
 constexpr std::chrono::seconds ANNOUNCEMENT_INTERVAL(1);
+// A board loads in seconds. A guest that has not answered for this long has gone without a word, as a phone that closes
+// the game or leaves the network does. A ready guest waits as long for its host, counted from its own later start.
+constexpr std::chrono::seconds ANSWER_WAIT(30);
 
 // Robots have negative ids, and 0 is the bank's.
 bool isGuestID(int playerID) {
@@ -134,6 +137,7 @@ void WiFiHost::announceGame(const std::string& gameType) {
                  Utils::boolText(allClientsSupportQueueID()));
     m_stage = Stage::Loading;
     m_gameType = gameType;
+    m_answersDue = Platform::clock().now() + ANSWER_WAIT;
 }
 
 void WiFiHost::startIfAllReady(WiFiEvents& events) {
@@ -143,7 +147,22 @@ void WiFiHost::startIfAllReady(WiFiEvents& events) {
     events.onAllReady();
 }
 
-void WiFiHost::update() {
+void WiFiHost::dropSilentGuests(WiFiEvents& events) {
+    std::vector<int> silent;
+    for (const Guest& guest : clientDevices) {
+        if (!guest.device.ready)
+            silent.push_back(guest.device.playerID);
+    }
+    for (const int playerID : silent) {
+        Utils::trace("[WIFI] No answer to bt_game_starting from " + to_string(playerID));
+        if (Guest* guest = guestWithID(playerID))
+            OnReceiveLeaveDisconnect(*guest, "socket end", events);
+    }
+}
+
+void WiFiHost::update(WiFiEvents& events) {
+    if (m_stage == Stage::Loading && Platform::clock().now() >= m_answersDue)
+        dropSilentGuests(events);
     const std::lock_guard lock(m_mutex);
     const bool announces = m_stage == Stage::Loading && Platform::clock().now() >= m_nextAnnouncement;
     if (announces)

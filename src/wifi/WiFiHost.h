@@ -20,13 +20,13 @@ public:
     explicit WiFiHost(const UDPCore::UDPComponent& transport) : m_transport(transport) {}
 
     void handle(const UDPCore::UDPEvent& event, WiFiEvents& events);
-    void update();
+    void update(WiFiEvents& events);
 
     /// In the order they joined.
     std::vector<BTDevice> guests() const;
     /// No new guest is admitted from now on.
     void closeLobby() { m_stage = std::max(m_stage, Stage::Closed); }
-    /// Calls the guests to the board, until each has answered.
+    /// Calls the guests to the board, until each has answered. One that has not answered in half a minute has left.
     void announceGame(const std::string& gameType);
     /// What each guest is still owed goes first, so that none is told of the abort and not of the end before it.
     void abort(std::string_view reason);
@@ -49,6 +49,7 @@ private:
     void restoreGame(Guest& guest, const Platform::Endpoint& sender, WiFiEvents& events);
     void OnReceiveLeaveDisconnect(Guest& guest, const std::string& reason, WiFiEvents& events);
     void startIfAllReady(WiFiEvents& events);
+    void dropSilentGuests(WiFiEvents& events);
 
     Guest* guestAt(const Platform::Endpoint& connection);
     /// Commands carry queue ids only while no guest is of the older version.
@@ -61,6 +62,7 @@ private:
     Stage m_stage = Stage::Lobby;
     std::string m_gameType;
     Platform::Milliseconds m_nextAnnouncement{};
+    Platform::Milliseconds m_answersDue{};
     UDPCore::RecentIDs alreadyReceivedIDs;
 
     /// Only the main thread changes the guests, so it reads them without the lock; their outboxes always need it.

@@ -187,6 +187,70 @@ TEST(WiFiGame, AGuestThatIsKilledRejoins) {
     expectOneEnding({{hostOneGame}, {joinOneGame(100)}, {dies, joinOneGame(200)}});
 }
 
+// A guest killed in the lobby, as a phone that closes the game or leaves the network, sends no leave. The host waits
+// for it half a minute after the start.
+TEST(WiFiGame, AHostStartsWithoutAGuestKilledInTheLobbyAndGoesBackToTheWiFiScreenWhenNobodyIsLeft) {
+    const auto diesInLobby = [](Game& game) -> std::string {
+        game.start();
+        game.preferences.setInt("bluetoothID", 200);
+        enterLobby(game, "Guest 200", false);
+        require(game.waitUntil([&] { return Game::canUse(game.find("JoinButton")); }), "no host was found");
+        game.click("JoinButton");
+        game.wait(1);
+        std::raise(SIGKILL);
+        return "";
+    };
+    // How long the host waited at the table, and who sat down or what it was told.
+    const auto hostAfterTheKilling = [](std::size_t guests) {
+        return [=](Game& game) {
+            game.start();
+            enterLobby(game, "Host", true);
+            require(
+                game.waitUntil([&] { return game.find("ScrollHolderImagePlayers").children().size() == guests; }, 60),
+                "the guests did not join");
+            game.wait(5);
+            game.click("StartButton");
+            awaitBoard(game);
+            const Platform::Milliseconds called = game.clock.now();
+            require(
+                game.waitUntil([&] { return !game.find("LoadingCanvas").isShown() || !game.dialogText().empty(); }, 60),
+                "the host waits at the table");
+            const auto waited = std::chrono::round<std::chrono::seconds>(game.clock.now() - called).count();
+            std::string report = std::to_string(waited) + " s|" + game.dialogText();
+            if (!game.dialogText().empty()) {
+                game.answer(0);
+                require(game.waitUntil([&] { return game.scene().name() == "BluetoothScene"; }), "stayed");
+                return report + "|back";
+            }
+            std::set<std::string> seated;
+            for (const auto& player : game.controller<QuorbelScene>().parts().table.players)
+                seated.insert(player->username);
+            game.wait(2);
+            game.press(Game::Key::Escape);
+            game.answer(0);
+            awaitMenu(game);
+            for (const std::string& name : seated)
+                report += name + (name == *seated.rbegin() ? "" : ",");
+            return report;
+        };
+    };
+    const auto playsWithTheHost = [](Game& game) {
+        game.start();
+        join(game, 100);
+        const auto& table = game.controller<QuorbelScene>().parts().table;
+        require(game.waitUntil([&] { return table.players.size() == 2; }, 60), "the game did not begin");
+        require(game.waitUntil([&] { return game.dialogText().starts_with("The room host"); }, 60), "not told");
+        return std::string("played");
+    };
+    const auto withOther = BridgedNetwork::run({{hostAfterTheKilling(2)}, {playsWithTheHost}, {diesInLobby}}, false);
+    if (!withOther)
+        GTEST_SKIP() << "this user may not make network namespaces";
+    EXPECT_THAT(*withOther, ElementsAre("30 s|Guest 100,Host", "played", ""));
+    const auto alone = BridgedNetwork::run({{hostAfterTheKilling(1)}, {diesInLobby}}, false);
+    ASSERT_TRUE(alone);
+    EXPECT_THAT(*alone, ElementsAre("30 s|The other players did not come to the table|back", ""));
+}
+
 // The host's player leaves as soon as the table shows, while the guests' last commands may still be on their way.
 TEST(WiFiGame, GuestsShowTheResultWhenTheHostLeavesAtOnceAfterTheEnd) {
     const auto hostAndLeave = [](Game& game) {
@@ -294,14 +358,24 @@ protected:
                 "no guests");
     }
 
-    void startWith(std::initializer_list<Platform::UdpSocket*> guests) {
-        using namespace FireSocket::Packets;
+    /// Bo, and then Cy, join; the host starts.
+    void callToBoard(std::initializer_list<Platform::UdpSocket*> guests) {
+        admit(guests);
         click("StartButton");
         awaitBoard(*this);
-        const BluetoothGameReady ready;
+    }
+
+    void startWith(std::initializer_list<Platform::UdpSocket*> guests) {
+        click("StartButton");
+        awaitBoard(*this);
         for (Platform::UdpSocket* socket : guests)
-            socket->send(UDPCore::envelopeDatagram(ready.name, "2", &ready), host);
+            answerCall(*socket);
         require(waitUntil([&] { return !find("LoadingCanvas").isShown(); }), "the game did not begin");
+    }
+
+    void answerCall(Platform::UdpSocket& guest) const {
+        const FireSocket::Packets::BluetoothGameReady ready;
+        guest.send(UDPCore::envelopeDatagram(ready.name, "2", &ready), host);
     }
 
     // A guest acknowledges what it is sent, or the host would hold the rest back.
@@ -377,6 +451,32 @@ TEST_F(WiFiHostAlone, AGuestsNameAndChatStayOneLineOfTheirOwnOnTheScreenAndInThe
     const auto isLoose = AnyOf(HasSubstr("\x1B"), HasSubstr("\nNEWLINE"), HasSubstr("\u202E"));
     EXPECT_THAT(log.texts(), Each(Not(isLoose)));
     EXPECT_THAT(Utils::traceTexts(SIZE_MAX), Not(isLoose));
+}
+
+// A guest that says nothing, as a phone that closes the game or leaves the network, is waited for half a minute.
+TEST_F(WiFiHostAlone, TheHostStartsWithoutGuestsThatDoNotComeToTheTableAndGoesBackWhenNobodyComes) {
+    const auto bo = network.open(0), cy = network.open(0);
+    const auto waitsAtTheTable = [&] {
+        wait(28);
+        return find("LoadingCanvas").isShown() && dialogText().empty();
+    };
+    callToBoard({bo.get(), cy.get()});
+    answerCall(*bo);
+    EXPECT_TRUE(waitsAtTheTable());
+    EXPECT_TRUE(waitUntil([&] { return !find("LoadingCanvas").isShown(); }, 4));
+    wait(1);
+    std::vector<std::string> seated;
+    for (const auto& player : controller<QuorbelScene>().parts().table.players)
+        seated.push_back(player->username);
+    EXPECT_THAT(seated, UnorderedElementsAre("Host", "Bo"));
+    EXPECT_EQ(dialogText(), "");
+
+    callToBoard({bo.get(), cy.get()});
+    EXPECT_TRUE(waitsAtTheTable());
+    EXPECT_TRUE(waitUntil([&] { return !dialogText().empty(); }, 4));
+    EXPECT_EQ(dialogText(), "The other players did not come to the table");
+    answer(0);
+    EXPECT_TRUE(waitUntil([&] { return scene().name() == "BluetoothScene"; }));
 }
 
 // Told behind the question of leaving, and then as leaving tells it: the host may stay for the guest to come back.

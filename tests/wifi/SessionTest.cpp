@@ -19,6 +19,32 @@ using Platform::UdpSocket;
 
 namespace {
 
+/// Loses every datagram that the test says it loses.
+class LossySocket final : public UdpSocket {
+public:
+    LossySocket(const Platform::Endpoint& local, const std::function<bool(const std::string&)>& loses)
+        : UdpSocket(local), m_loses(loses) {}
+
+    std::optional<Platform::Datagram> receive() const override {
+        while (auto datagram = UdpSocket::receive()) {
+            if (!m_loses(datagram->bytes))
+                return datagram;
+        }
+        return std::nullopt;
+    }
+
+private:
+    const std::function<bool(const std::string&)>& m_loses;
+};
+
+struct LossyNetwork : Support::LoopbackNetwork {
+    std::unique_ptr<UdpSocket> open(int port) const override {
+        return std::make_unique<LossySocket>(Platform::Endpoint{own, port}, loses);
+    }
+
+    std::function<bool(const std::string&)> loses = [](const std::string&) { return false; };
+};
+
 struct Device : WiFiEvents {
     void onProblem(Problem problem) override { heard.push_back("problem " + std::to_string(int(problem))); }
     void onAllReady() override { heard.emplace_back("ready"); }
@@ -26,11 +52,14 @@ struct Device : WiFiEvents {
         const auto* chat = request.as<ChatRoomRequestCmd>();
         heard.push_back(std::to_string(playerID) + ' ' + (chat ? std::string(chat->message) : name));
     }
-    void onGuestLeft(int playerID, const std::string&, bool) override {
-        heard.push_back("left " + std::to_string(playerID));
+    void onGuestLeft(int playerID, const std::string&, bool wasLast) override {
+        heard.push_back("left " + std::to_string(playerID) + (wasLast ? " last" : ""));
     }
     void onGuestRejoined(int playerID) override { heard.push_back("back " + std::to_string(playerID)); }
-    void onStart(const std::string&) override { wifi.guest()->onBoardLoaded(); }
+    void onStart(const std::string&) override {
+        ++boardsOpened;
+        wifi.guest()->onBoardLoaded();
+    }
     bool onGameCommand(const std::string& name, MessagePtr) override {
         if (!isBehind)
             heard.push_back(name);
@@ -44,6 +73,7 @@ struct Device : WiFiEvents {
 
     WIFIManager wifi;
     std::vector<std::string> heard;
+    int boardsOpened = 0;
     /// Its board takes no more commands for now.
     bool isBehind = false;
     /// Its program is held still, as a debugger or a phone's sleep may do.
@@ -98,7 +128,7 @@ protected:
 
     Platform::VirtualClock clock;
     Platform::Random random{1};
-    Support::LoopbackNetwork network;
+    LossyNetwork network;
     Platform::ScopedService<Platform::Clock> installedClock{clock};
     Platform::ScopedService<Platform::Random> installedRandom{random};
     Platform::ScopedService<Platform::LocalNetwork> installedNetwork{network};
@@ -176,6 +206,45 @@ TEST_F(Session, TheStartIsRepeatedToTheSilentAndGoesAheadWithoutAQuitter) {
     stranger.send("leave|||quit", hostAddress);
     run(1s);
     EXPECT_THAT(host.take(), ElementsAre("ready", "left 2"));
+}
+
+// Readiness is a request, sent twice and never acknowledged: only the repeated call brings it again.
+TEST_F(Session, AGuestOpensItsBoardOnceAndAnswersEachRepeatedCallUntilItsReadinessArrives) {
+    openLobby();
+    network.loses = [](const std::string& bytes) { return bytes.starts_with(BluetoothGameReady::name); };
+    host.wifi.host()->announceGame("regular");
+    run(10s);
+    EXPECT_THAT(host.take(), IsEmpty());
+    network.loses = [](const std::string&) { return false; };
+    run(2s);
+    EXPECT_THAT(host.take(), ElementsAre("ready"));
+    EXPECT_EQ(guest.boardsOpened, 1);
+}
+
+// A phone that closes the game or leaves the network says nothing; the others do not wait for it for ever.
+TEST_F(Session, AGuestThatHasNotAnsweredTheCallForHalfAMinuteHasLeft) {
+    openLobby();
+    join(stranger, 2);
+    host.wifi.host()->announceGame("regular");
+    run(29s);
+    EXPECT_THAT(host.take(), IsEmpty());
+    run(2s);
+    EXPECT_THAT(host.take(), ElementsAre("ready", "left 2"));
+    EXPECT_THAT(roster(), ElementsAre(11111));
+    drain(stranger);
+    run(5s);
+    EXPECT_THAT(drain(stranger), IsEmpty());
+
+    host.wifi.destroy(false);
+    host.wifi.init(true);
+    run(3s);
+    const UdpSocket third({network.own, 0});
+    join(stranger, 2);
+    join(third, 3);
+    host.wifi.host()->announceGame("regular");
+    run(31s);
+    EXPECT_THAT(host.take(), ElementsAre("left 2", "left 3 last"));
+    EXPECT_THAT(roster(), IsEmpty());
 }
 
 TEST_F(Session, ACommandIsSentThreeTimesAndHoldsTheNextBack) {

@@ -53,4 +53,22 @@ const Story wifi("setup-wifi", [](Studio& game) {
     game.shoot("setup-wifi-host-full");
 });
 
+// The guest never answers the call to the table, as a phone that has closed the game does not.
+const Story wifiNobodyCame("setup-wifi-nobody-came", [](Studio& game) {
+    game.preferences.setString("btPlayerNameSaved", "Mara");
+    game.begin();
+    game.click("BluetoothButton");
+    game.answer(0);
+    game.wait(2);
+    const FireSocket::Packets::JoinBluetoothGame join("Ada", 200, "", "", 2);
+    const auto guest = game.network.open(0);
+    guest->send(UDPCore::envelopeDatagram(join.name, "1", &join), {game.network.own, 3311});
+    game.wait(1);
+    game.click("StartButton");
+    game.wait(3);
+    game.shoot("setup-wifi-host-waits");
+    game.wait(30);
+    game.shoot("setup-wifi-nobody-came");
+});
+
 } // namespace

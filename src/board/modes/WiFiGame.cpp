@@ -64,6 +64,8 @@ void WiFiHostGame::onGuestLeft(int playerID, const std::string& reason, bool was
     commands.handleAsyncCommand(Commands::USER_LEFT_RESPONSE, share(UserLeftCmd(playerID, reason)));
     if (!wasLast)
         return;
+    if (!m_engine)
+        return onNobodyCame();
     const auto leaver = board.table.getPlayerByID(playerID);
     PopupManager::instance().ShowPopup((leaver ? leaver->username : Texts::get("Player")) + " " +
                                            Texts::get("was disconnected"),
@@ -76,6 +78,16 @@ void WiFiHostGame::onWiFiDisconnect() {
     Utils::trace(board.table.gameOver ? "[WIFI] wifiManager.onDisconnect after game is over is calling InitScene"
                                       : "[WIFI] wifiManager.onDisconnect Calling InitScene");
     m_exit(true);
+}
+
+// Nothing was played, so nothing is saved; the host may gather players again on the Wi-Fi screen.
+void WiFiHostGame::onNobodyCame() {
+    Utils::trace("[WIFI] Nobody came to the table");
+    board.scene.find("LoadingCanvas").hide();
+    PopupManager::instance().ShowPopup(Texts::get("The other players did not come to the table"), [this](int) {
+        m_afterwards = "BluetoothScene";
+        m_exit(false);
+    });
 }
 
 std::optional<std::string> WiFiHostGame::leaveWarning() const {

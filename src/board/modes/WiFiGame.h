@@ -25,11 +25,14 @@ private:
     void onGuestLeft(int playerID, const std::string& reason, bool wasLast) override;
     void onGuestRejoined(int playerID) override;
     void onWiFiDisconnect();
+    void onNobodyCame();
+    std::string sceneAfterwards() const override { return m_afterwards; }
 
     Varlo::server::WIFIManager& m_wifi = board.table.model.wifiManager;
     const std::optional<Varlo::Server::GameState> m_saved;
     const std::function<void(bool tellSaved)> m_exit;
     std::optional<Varlo::Server::SinglePlayerController> m_engine;
+    std::string m_afterwards = "InitScene";
 };
 
 /// A Wi-Fi game that another device runs.
