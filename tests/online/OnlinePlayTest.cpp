@@ -306,7 +306,7 @@ TEST_F(OnlinePlay, ATelevisionSaysWhyItCannotWatch) {
 TEST_F(OnlinePlay, ATelevisionGoesOnWhileTheServerLeavesItsConnectUnanswered) {
     // With no room in its queue, the server lets the next connect wait for an answer.
     Support::LoopbackServer busy(0, 0);
-    const auto filler = Platform::TcpSocket::connect(busy.HOST, busy.port(), std::chrono::seconds(1));
+    const auto filler = Platform::TcpSocket::connect(busy.HOST, busy.port(), Support::PATIENCE);
     ASSERT_TRUE(filler);
     Config::PLX_HOST = busy.HOST;
     Config::GAME_PORT = busy.port();
