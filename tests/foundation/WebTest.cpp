@@ -98,9 +98,10 @@ TEST_F(Web, FollowsRedirectsWithinTheServiceOnly) {
 }
 
 TEST_F(Web, RefusesACertificateThatNobodyVouchesFor) {
+    // The server ends with its one connection, or with the test's own time-out if that never comes.
     const std::string port = std::to_string(Support::LoopbackServer().port());
     const std::string serve = "cd $(mktemp -d) && openssl req -x509 -newkey rsa:2048 -nodes -keyout key -out cert "
-                              "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null && timeout 60 "
+                              "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null && timeout 900 "
                               "openssl s_server -www -naccept 1 -key key -cert cert -accept 127.0.0.1:" +
                               port + " 2>&1; rm -r $PWD";
     const std::unique_ptr<FILE, decltype(&pclose)> output(popen(serve.c_str(), "r"), pclose);

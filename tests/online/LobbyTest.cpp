@@ -24,6 +24,8 @@ TEST_F(Lobby, ASearchEndsByCancelByTimeOutOrWithAnOpponent) {
     await([&] { return server.requests("dont find room").size() == 1; });
 
     click("StartButton");
+    // The server pairs the searches in the order they reach it, which Ada's connection does not promise.
+    await([&] { return server.requests("find room").size() == 2; });
     wait(15.5);
     EXPECT_DOUBLE_EQ(find("ProgressSlider").get("fillAmount").toDouble(), 0.5);
     wait(16);
@@ -107,6 +109,11 @@ TEST_F(Lobby, LeavesARefusalOfAJoinThatItDidNotAskForToTheScreenThatAsked) {
     JoinTableResponseCmd refusal;
     refusal.errorCode = BaseErrorCodes::ERRCODE_ROOM_FULL;
     server.send(OWN_ID, Commands::JOIN_TABLE_RESPONSE, refusal);
+    // Tables sent after it on the connection are shown no sooner than it has been handled.
+    TablesCmd tables;
+    tables.tables = {{.dateCreated = 59'999, .id = 7, .isTournament = true, .roomGameTypeID = "regular"}};
+    server.send(OWN_ID, Commands::TABLES_RESPONSE, tables);
+    await([&] { return find("TournamentTables").isShown(); });
     wait(1);
     EXPECT_EQ(dialogText(), "");
     EXPECT_EQ(scene().name(), "LoggedLobbyScene");

@@ -12,6 +12,7 @@ using namespace FireSocket::Packets;
 using Support::RemotePlayer;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -173,22 +174,59 @@ TEST_F(OnlinePlay, AFriendRequestBeforeTheStartIsTracedAndDropped) {
     server.on("ready", [&](Support::Switchboard::Client& from, const Support::Switchboard::Request& request) {
         if (from.account.id != OWN_ID)
             return;
-        const int room = request.as<Ready>().to_room_id;
         from.sendGame(
-            room, Commands::PLAYERS_INFO_RESPONSE,
+            request.as<Ready>().to_room_id, Commands::PLAYERS_INFO_RESPONSE,
             PlayersInfoCmd({{.id = OWN_ID, .nickname = "Mara"}, {.id = ada.id, .nickname = "Ada"}}, "regular"));
-        from.send(Commands::FRIENDSHIP_INVITE, FriendshipInviteCmd(ada.id, "Ada", ""));
     });
     startRoom({OWN_ID, ada.id});
     awaitScene("QuorbelScene");
     await([this] { return table().playersInfoReceived; });
-    wait(1);
-    const std::string trace = Utils::traceTexts(30000);
-    for (const char* line : {"[MP] Receiving: friendship_invite data: {",
-                             "[ERROR] stopping lobby cmd from crashing game - NO START CMD. Cmd:friendship_invite"})
-        EXPECT_THAT(trace, HasSubstr(line));
+    server.send(OWN_ID, Commands::FRIENDSHIP_INVITE, FriendshipInviteCmd(ada.id, "Ada", ""));
+    await(
+        [] { return Utils::traceTexts(30000).find("[MP] Receiving: friendship_invite data: {") != std::string::npos; });
+    EXPECT_THAT(Utils::traceTexts(30000),
+                HasSubstr("[ERROR] stopping lobby cmd from crashing game - NO START CMD. Cmd:friendship_invite"));
     EXPECT_FALSE(table().gameStarted);
     EXPECT_FALSE(find("FriendRequest").isShown());
+}
+
+// The game server sends a request on the heels of the start, which may still wait for the board's next frame.
+TEST_F(OnlinePlay, AFriendRequestJustAfterTheStartIsShown) {
+    logIn();
+    RemotePlayer& ada = addPlayer("Ada");
+    Support::Switchboard::Client* mara = nullptr;
+    server.on("ready", [&](Support::Switchboard::Client& from, const Support::Switchboard::Request&) {
+        if (from.account.id == OWN_ID)
+            mara = &from;
+    });
+    startRoom({OWN_ID, ada.id});
+    awaitScene("QuorbelScene");
+    await([&] {
+        const auto guard = server.lock();
+        return mara != nullptr;
+    });
+    std::atomic<bool> hasCome = false;
+    const auto noticing =
+        model.connection.get()->RegisterPacketHandler(Commands::FRIENDSHIP_INVITE, [&](auto&) { hasCome = true; });
+    {
+        const auto guard = server.lock();
+        mara->sendGame(
+            roomID, Commands::PLAYERS_INFO_RESPONSE,
+            PlayersInfoCmd({{.id = OWN_ID, .nickname = "Mara"}, {.id = ada.id, .nickname = "Ada"}}, "regular"));
+        StartCmd start;
+        start.places = {OWN_ID, ada.id};
+        start.startMoney = 2000;
+        start.playerColors = {{OWN_ID, "blue"}, {ada.id, "pink"}};
+        mara->sendGame(roomID, Commands::START_RESPONSE, start);
+        mara->send(Commands::FRIENDSHIP_INVITE, FriendshipInviteCmd(ada.id, "Ada", ""));
+    }
+    // No frame has run since all three came.
+    ASSERT_TRUE(Support::eventually([&] { return hasCome.load(); }));
+    await(
+        [] { return Utils::traceTexts(30000).find("[MP] Receiving: friendship_invite data: {") != std::string::npos; });
+    EXPECT_TRUE(table().gameStarted);
+    EXPECT_TRUE(find("FriendRequest").isShown());
+    EXPECT_THAT(Utils::traceTexts(30000), Not(HasSubstr("stopping lobby cmd")));
 }
 
 TEST_F(OnlinePlay, ATelevisionFollowsARunningGameByItsCode) {
@@ -271,7 +309,7 @@ TEST_F(OnlinePlay, ATelevisionSaysWhyItCannotWatch) {
 TEST_F(OnlinePlay, ATelevisionGoesOnWhileTheServerLeavesItsConnectUnanswered) {
     // With no room in its queue, the server lets the next connect wait for an answer.
     Support::LoopbackServer busy(0, 0);
-    const auto filler = Platform::TcpSocket::connect(busy.HOST, busy.port(), std::chrono::seconds(1));
+    const auto filler = Platform::TcpSocket::connect(busy.HOST, busy.port(), Support::PATIENCE);
     ASSERT_TRUE(filler);
     Config::PLX_HOST = busy.HOST;
     Config::GAME_PORT = busy.port();

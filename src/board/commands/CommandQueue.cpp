@@ -107,6 +107,11 @@ bool CommandQueue::isEmpty() const {
     return m_entries.empty() && m_chat.empty();
 }
 
+bool CommandQueue::holdsCommandDueBy(Platform::Milliseconds time) const {
+    const std::lock_guard lock(m_mutex);
+    return !m_entries.empty() && m_entries.begin()->first <= time;
+}
+
 void CommandQueue::clear() {
     const std::lock_guard lock(m_mutex);
     m_entries.clear();

@@ -37,6 +37,8 @@ public:
     /// The chat line that fell due first, if any has.
     std::optional<FireSocket::Packets::Packet> takeChat();
     bool isEmpty() const;
+    /// A game's command that was due by then waits still: what came after it on the same connection must wait too.
+    bool holdsCommandDueBy(Platform::Milliseconds time) const;
     void clear();
 
 private:

@@ -7,6 +7,7 @@
 #include "foundation/core/Texts.h"
 #include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Utf8.h"
 #include "protocol/BaseErrorCodes.h"
@@ -54,8 +55,9 @@ void OnlineGame::takeSeat() {
     m_handlers.push_back(server->RegisterPacketHandler(
         Commands::GAME, [this](const Packet& packet) { commands.onGameCommand(packet); }));
     for (const char* name : {Commands::FRIENDSHIP_INVITE, Commands::FRIENDSHIP_ANSWER})
-        m_handlers.push_back(
-            server->RegisterPacketHandler(name, [this](const Packet& packet) { _commandsQueueLobby.Add(packet); }));
+        m_handlers.push_back(server->RegisterPacketHandler(name, [this](const Packet& packet) {
+            _commandsQueueLobby.Add({Platform::clock().now(), packet});
+        }));
 
     const bool isRestore = Scenes::getFlag("isRestore");
     Ready ready(model.roomID,
@@ -74,9 +76,12 @@ void OnlineGame::sendGame(std::string_view cmdName, const Request* request) {
         Utils::trace("[CONNECTION] unable to send " + std::string(cmdName));
 }
 
+// A friend request that follows the start on the connection is shown once the board has started.
 void OnlineGame::update() {
-    if (const auto packet = _commandsQueueLobby.TakeFirst())
-        handleLobbyCommand(*packet);
+    if (!m_nextLobbyPacket)
+        m_nextLobbyPacket = _commandsQueueLobby.TakeFirst();
+    if (m_nextLobbyPacket && !commands.holdsCommandDueBy(m_nextLobbyPacket->came))
+        handleLobbyCommand(std::exchange(m_nextLobbyPacket, std::nullopt)->packet);
     onPendingFlags();
 }
 

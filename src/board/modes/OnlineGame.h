@@ -29,7 +29,13 @@ private:
     Ui::Node seatOutPanel = find("SeatOut");
     Ui::Node friendRequestMenu = find("FriendRequest");
     int m_wouldBeFriendID = 0;
-    ThreadSafeList<FireSocket::Packets::Packet> _commandsQueueLobby;
+    /// With the time each came, since none may overtake a game's command that came before it.
+    struct LobbyPacket {
+        Platform::Milliseconds came;
+        FireSocket::Packets::Packet packet;
+    };
+    ThreadSafeList<LobbyPacket> _commandsQueueLobby;
+    std::optional<LobbyPacket> m_nextLobbyPacket;
     /// Last, so that no handler runs once the rest is being destroyed.
     std::vector<Platform::Subscription> m_handlers;
     /// "add_watcher" waits for the watch connection's connect.

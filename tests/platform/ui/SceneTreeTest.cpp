@@ -2,6 +2,8 @@
 #include "platform/ui/Unicode.h"
 #include "support/fixture/GameTest.h"
 
+#include <QtGlobal>
+
 #include <csignal>
 
 using testing::ElementsAre;
@@ -62,6 +64,12 @@ TEST_F(SceneTree, LogsEveryMisuseAndCarriesOn) {
     component.on(sampler, "clicked", [] {});
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("Nothing"), HasSubstr("visible"), HasSubstr("colour"),
                                           HasSubstr("NoSuchLayout"), HasSubstr("clicked")));
+}
+
+// Qt ends the process on a fatal message, before the log that holds it could be read.
+TEST_F(SceneTree, AFatalMessageOfQtNamesItsCauseOnStandardError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(qFatal("No scene graph for window %d", 7), "No scene graph for window 7");
 }
 
 TEST_F(SceneTree, LabelsKeepChineseAndJapaneseWordsWholeHoweverTheirTextArrives) {

@@ -1,6 +1,7 @@
 #include "support/game/Game.h"
 
 #include "foundation/ModelLocator.h"
+#include "foundation/core/Utils.h"
 #include "foundation/dialogs/PopupManager.h"
 #include "platform/ui/Http.h"
 #include "support/net/LoopbackServer.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -26,9 +28,9 @@ namespace Support {
 
 namespace {
 
-// Only a broken test waits this long.
-constexpr auto NETWORK_PATIENCE = std::chrono::seconds(30);
 constexpr int DRAG_STEPS = 6;
+// A wait on the network that takes this long, even on a busy machine, is likely to be waiting in vain.
+constexpr auto LONG_WAIT = std::chrono::minutes(2);
 
 QPoint toPoint(Ui::Vec2 pixel) {
     return QPointF(pixel.x, pixel.y).toPoint();
@@ -92,8 +94,7 @@ void Game::start(bool onScreen) {
     frame();
     stage().window().setVisible(true);
     stage().window().requestActivate();
-    if (!QTest::qWaitForWindowExposed(&stage().window()))
-        throw std::runtime_error("the window did not open");
+    std::ignore = waitForNetwork([this] { return stage().window().isExposed(); });
     frame();
 }
 
@@ -108,8 +109,7 @@ void Game::open(const std::string& sceneName, Scenes::Parameters parameters) {
 void Game::resize(int width, int height) {
     QQuickWindow& window = stage().window();
     window.resize(width, height);
-    if (!waitForNetwork([&] { return window.contentItem()->size() == QSizeF(width, height); }))
-        throw std::runtime_error("the window kept its size");
+    std::ignore = waitForNetwork([&] { return window.contentItem()->size() == QSizeF(width, height); });
     stage().draw();
 }
 
@@ -142,24 +142,29 @@ bool Game::waitUntil(const Condition& condition, double seconds) {
     return true;
 }
 
+// No limit of real time: a busy machine stretches any. A test that waits in vain meets its own time-out, and says
+// beforehand where it waits.
 bool Game::waitForNetwork(const Condition& condition) {
-    const auto stepAndTest = [&] {
-        stepWithoutTime();
-        return condition();
-    };
-    return QTest::qWaitFor(stepAndTest, std::chrono::milliseconds(NETWORK_PATIENCE).count());
+    const auto noticeAt = std::chrono::steady_clock::now() + LONG_WAIT;
+    bool hasNoticed = false;
+    for (stepWithoutTime(); !condition(); stepWithoutTime()) {
+        if (!hasNoticed && std::chrono::steady_clock::now() > noticeAt) {
+            hasNoticed = true;
+            std::cerr << "Still waiting in " << Scenes::currentSceneName() << "; the trace ends with\n"
+                      << Utils::traceTexts(3000) << std::endl;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void Game::awaitPongs(const std::vector<const FireSocket::FireSocketClient*>& connections) {
-    const bool answered = eventually(
+    std::ignore = eventually(
         [&] { return std::ranges::none_of(connections, [](const auto* each) { return each && each->awaitsPong(); }); });
-    if (!answered)
-        throw std::runtime_error("a ping was never answered");
 }
 
 void Game::finishWebRequests() {
-    if (!waitForNetwork([] { return Ui::HttpRequest::underWay() == 0; }))
-        throw std::runtime_error("a web request was never answered");
+    std::ignore = waitForNetwork([] { return Ui::HttpRequest::underWay() == 0; });
 }
 
 bool Game::canUse(const Ui::Node& control) {

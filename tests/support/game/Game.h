@@ -50,13 +50,13 @@ public:
     void wait(double seconds);
     /// Steps frames until the condition holds; false when that many seconds of game time have not been enough.
     [[nodiscard]] bool waitUntil(const Condition& condition, double seconds = 30);
-    /// Steps frames with game time standing still, while real sockets and threads do their work.
+    /// Steps frames with game time standing still, while real sockets and threads do their work, until the condition
+    /// holds; true then. There is no limit of real time.
     [[nodiscard]] bool waitForNetwork(const Condition& condition);
     /// Until every web request has been answered and its callback has run.
     void finishWebRequests();
     /// Holds game time until none of these waits for a pong. Pongs come on real threads, which virtual time would
-    /// otherwise leave behind until their deadline passed. Throws when one never comes. Each frame does it for the
-    /// game's own connections.
+    /// otherwise leave behind until their deadline passed. Each frame does it for the game's own connections.
     static void awaitPongs(const std::vector<const FireSocket::FireSocketClient*>& connections);
 
     /// Shown and enabled.

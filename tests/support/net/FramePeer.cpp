@@ -27,8 +27,7 @@ FramePeer::~FramePeer() {
 }
 
 std::string FramePeer::nextFrame() {
-    if (!eventually([this] { return m_closed || m_frames.Count() > 0; }))
-        return {};
+    std::ignore = eventually([this] { return m_closed || m_frames.Count() > 0; });
     return takeFrame().value_or("");
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// The oldest frame that has arrived, without waiting.
     std::optional<std::string> takeFrame() { return m_frames.TakeFirst(); }
-    /// Waits for a frame. Empty when the connection ends first, or patience runs out.
+    /// Waits for a frame. Empty when the connection ends first.
     std::string nextFrame();
     /// Either end has closed; frames may still wait to be taken.
     bool isClosed() const { return m_closed; }

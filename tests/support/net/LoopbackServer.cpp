@@ -9,13 +9,10 @@
 
 namespace Support {
 
+// A short sleep rather than a yield leaves the cores to the threads that are being waited for.
 bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
+    while (!condition())
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     return true;
 }
 

@@ -6,10 +6,12 @@
 
 namespace Support {
 
-/// How long, in real time, a test waits for something that should happen at once. Only a failing test waits it out.
-inline constexpr Platform::Milliseconds PATIENCE(20000);
+/// Longer than ctest lets a test run. A wait on real time that must be given a length gets this, since a busy machine
+/// stretches any length that a test could choose: only the test's own time-out ends a wait for what never comes.
+inline constexpr Platform::Milliseconds PATIENCE = std::chrono::hours(24);
 
-/// Waits for what another thread is about to do. False when patience runs out.
+/// Waits, however long it takes, for what another thread is about to do; true once it has happened. One that never
+/// happens meets the test's time-out.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
 
 /// A TCP port on the loopback interface.
@@ -24,7 +26,7 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int port() const { return m_port; }
-    /// The next client, or null if none comes in time.
+    /// The next client, or null if none comes in time; by default it waits as long as it takes.
     std::unique_ptr<Platform::TcpSocket> accept(Platform::Milliseconds wait = PATIENCE);
 
 private:

@@ -20,7 +20,7 @@ public:
     void logIn(const std::string& nickname = "Mara", int coins = 100);
     /// Logged in by the time it returns. Ids count from 201.
     RemotePlayer& addPlayer(const std::string& nickname);
-    /// With game time standing still. These throw when it does not happen.
+    /// With game time standing still, for as long as it takes.
     void await(const Game::Condition& condition);
     void awaitScene(const std::string& sceneName);
 

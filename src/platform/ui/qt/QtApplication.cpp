@@ -3,12 +3,20 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Resources.h"
 
+#include <cstdio>
+
 namespace Ui {
 
 namespace {
 
 void forwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     using Platform::LogType;
+    // Qt ends the process once this returns, before any listener to the log could show it: a death must name its
+    // cause.
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "Qt fatal: %s\n", qUtf8Printable(message));
+        return;
+    }
     // A complaint about one of our layouts is a fault of the program; others are about the machine.
     const bool aboutLayout = message.contains("qrc:/Varlo/") || QByteArrayView(context.file).startsWith("qrc:/Varlo/");
     const bool informs = type == QtDebugMsg || type == QtInfoMsg;
