@@ -354,7 +354,7 @@ protected:
             socket->send(UDPCore::envelopeDatagram(request.name, "1", &request), host);
             playerID += 100;
         }
-        require(waitUntil([&] { return find("ScrollHolderImagePlayers").children().size() == guests.size(); }),
+        require(waitForNetwork([&] { return find("ScrollHolderImagePlayers").children().size() == guests.size(); }),
                 "no guests");
     }
 
@@ -425,7 +425,7 @@ TEST_F(WiFiHostAlone, AGuestsNameAndChatStayOneLineOfTheirOwnOnTheScreenAndInThe
 
     click("ChatButton");
     const auto shows = [&](const std::string& text) {
-        return waitUntil([&] { return find("ChatPanel/Lines").text().find(text) != std::string::npos; });
+        return waitForNetwork([&] { return find("ChatPanel/Lines").text().find(text) != std::string::npos; });
     };
     int requestID = 3;
     for (const std::string said : {"\u202Eevil", "gg\n<b>Host</b>: I am leaving, the game is yours"}) {
@@ -446,7 +446,7 @@ TEST_F(WiFiHostAlone, AGuestsNameAndChatStayOneLineOfTheirOwnOnTheScreenAndInThe
                             line("Host", "still here"), ""));
 
     bo->send("leave|||bye\nNEWLINE", host);
-    ASSERT_TRUE(waitUntil([&] { return !dialogText().empty(); }));
+    ASSERT_TRUE(waitForNetwork([&] { return !dialogText().empty(); }));
     EXPECT_THAT(dialogText(), StartsWith("AB[2JNEWLINE "));
     const auto isLoose = AnyOf(HasSubstr("\x1B"), HasSubstr("\nNEWLINE"), HasSubstr("\u202E"));
     EXPECT_THAT(log.texts(), Each(Not(isLoose)));
@@ -462,6 +462,11 @@ TEST_F(WiFiHostAlone, TheHostStartsWithoutGuestsThatDoNotComeToTheTableAndGoesBa
     };
     callToBoard({bo.get(), cy.get()});
     answerCall(*bo);
+    const auto boIsReady = [] {
+        const auto guests = ModelLocator::getInstance().wifiManager.host()->guests();
+        return !guests.empty() && guests.front().ready;
+    };
+    ASSERT_TRUE(waitForNetwork(boIsReady));
     EXPECT_TRUE(waitsAtTheTable());
     EXPECT_TRUE(waitUntil([&] { return !find("LoadingCanvas").isShown(); }, 4));
     wait(1);
