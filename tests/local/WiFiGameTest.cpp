@@ -29,7 +29,8 @@ void enterLobby(Game& game, const std::string& name, bool hosts) {
 }
 
 void awaitBoard(Game& game) {
-    require(game.waitUntil([&] { return game.scene().name() == "QuorbelScene"; }, 60), "the board did not open");
+    require(game.waitUntil([&] { return game.scene().name() == "QuorbelScene"; }, 60),
+            "the board did not open; dialog: \"" + game.dialogText() + "\"\n" + Utils::traceTexts(4000));
 }
 
 void host(Game& game, const char* button) {
