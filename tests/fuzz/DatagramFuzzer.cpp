@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const JsonError&) {
             continue;
         }
-        host.update();
+        host.update(screen);
         guest.update(screen);
         clock.advance(std::chrono::seconds(1));
     }
