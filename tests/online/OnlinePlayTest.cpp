@@ -3,6 +3,7 @@
 #include "foundation/core/Utils.h"
 #include "online/WatchConnection.h"
 #include "platform/core/Utf8.h"
+#include "protocol/connection/CoreClient.h"
 #include "support/online/OnlineTest.h"
 #include "support/player/ScriptedPlayer.h"
 
@@ -313,6 +314,7 @@ TEST_F(OnlinePlay, ATelevisionGoesOnWhileTheServerLeavesItsConnectUnanswered) {
     ASSERT_TRUE(filler);
     Config::PLX_HOST = busy.HOST;
     Config::GAME_PORT = busy.port();
+    FireSocket::Network::CoreClient::connectTimeout = Support::PATIENCE;
     open("CastScene");
     wait(10);
     EXPECT_TRUE(find("ConnectCanvas").isShown());

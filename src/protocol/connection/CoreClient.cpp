@@ -9,22 +9,18 @@
 
 namespace FireSocket::Network {
 
-namespace {
-constexpr Platform::Milliseconds CONNECT_TIMEOUT(5000);
-}
-
 bool CoreClient::Connect() {
     Utils::trace("[CONN] connect started..");
     closeSocket();
-    return finishConnect(Platform::TcpSocket::connect(m_host.get(), m_port, CONNECT_TIMEOUT));
+    return finishConnect(Platform::TcpSocket::connect(m_host.get(), m_port, connectTimeout));
 }
 
 // The thread shares nothing with the client, so that an abandoned connect ends by itself and closes its socket.
 void CoreClient::ConnectInBackground() {
     Utils::trace("[CONN] connect started..");
     closeSocket();
-    std::packaged_task<Socket()> task([host = m_host.get(), port = m_port] {
-        return Socket(Platform::TcpSocket::connect(host, port, CONNECT_TIMEOUT));
+    std::packaged_task<Socket()> task([host = m_host.get(), port = m_port, timeout = connectTimeout] {
+        return Socket(Platform::TcpSocket::connect(host, port, timeout));
     });
     std::future<Socket> attempt = task.get_future();
     std::thread(std::move(task)).detach();

@@ -18,6 +18,10 @@ public:
     CoreClient(std::string host, int port) : m_host(std::move(host)), m_port(port) {}
     virtual ~CoreClient() = default;
 
+    /// How long a connect may wait for the server's answer, in real time. A test that holds a connect unanswered on
+    /// purpose lengthens it, so that a busy machine cannot end the connect before the test lets it through.
+    static inline Platform::Milliseconds connectTimeout{5000};
+
     void setHost(std::string host) { m_host = std::move(host); }
     /// Blocks until the connect has been made or given up.
     bool Connect();
