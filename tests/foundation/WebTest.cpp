@@ -98,16 +98,18 @@ TEST_F(Web, FollowsRedirectsWithinTheServiceOnly) {
 }
 
 TEST_F(Web, RefusesACertificateThatNobodyVouchesFor) {
-    // The server ends with its one connection, or with the test's own time-out if that never comes.
-    const std::string port = std::to_string(Support::LoopbackServer().port());
-    const std::string serve = "cd $(mktemp -d) && openssl req -x509 -newkey rsa:2048 -nodes -keyout key -out cert "
-                              "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null && timeout 900 "
-                              "openssl s_server -www -naccept 1 -key key -cert cert -accept 127.0.0.1:" +
-                              port + " 2>&1; rm -r $PWD";
+    // The server takes a free port itself and says which: one picked here could be taken by another test before the
+    // server binds it. It ends with its one connection, or with the test's own time-out if that never comes.
+    const std::string serve =
+        "cd $(mktemp -d) && openssl req -x509 -newkey rsa:2048 -nodes -keyout key -out cert "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null && timeout 900 "
+        "openssl s_server -www -naccept 1 -key key -cert cert -accept 127.0.0.1:0 2>&1; rm -r $PWD";
     const std::unique_ptr<FILE, decltype(&pclose)> output(popen(serve.c_str(), "r"), pclose);
     std::array<char, 200> line{};
-    while (!std::string_view(line.data()).starts_with("ACCEPT"))
+    constexpr std::string_view ACCEPTS = "ACCEPT 127.0.0.1:";
+    while (!std::string_view(line.data()).starts_with(ACCEPTS))
         ASSERT_NE(std::fgets(line.data(), line.size(), output.get()), nullptr);
+    const std::string port = std::to_string(Utils::parseInt(std::string_view(line.data()).substr(ACCEPTS.size())));
     EXPECT_THAT(outcomeOf("https://127.0.0.1:" + port), AllOf(StartsWith("fail "), HasSubstr("Ssl")));
 }
 
