@@ -10,8 +10,20 @@ using namespace FireSocket::Packets;
 using namespace Varlo::Server;
 
 namespace {
+
 // For the returning guest's board to load.
 constexpr double REJOIN_DELAY = 1;
+
+// Players may be gathered again, or another host chosen, from the Wi-Fi screen.
+void tellAndGoBackToWiFiScreen(BoardParts& board, const std::string& text, std::string& afterwards,
+                               const std::function<void(bool tellSaved)>& exit) {
+    board.scene.find("LoadingCanvas").hide();
+    PopupManager::instance().ShowPopup(text, [&afterwards, &exit](int) {
+        afterwards = "BluetoothScene";
+        exit(false);
+    });
+}
+
 } // namespace
 
 WiFiHostGame::WiFiHostGame(BoardParts& board, Varlo::Client::CommandQueue& commands, std::optional<GameState> saved,
@@ -83,11 +95,7 @@ void WiFiHostGame::onWiFiDisconnect() {
 // Nothing was played, so nothing is saved; the host may gather players again on the Wi-Fi screen.
 void WiFiHostGame::onNobodyCame() {
     Utils::trace("[WIFI] Nobody came to the table");
-    board.scene.find("LoadingCanvas").hide();
-    PopupManager::instance().ShowPopup(Texts::get("The other players did not come to the table"), [this](int) {
-        m_afterwards = "BluetoothScene";
-        m_exit(false);
-    });
+    tellAndGoBackToWiFiScreen(board, Texts::get("The other players did not come to the table"), m_afterwards, m_exit);
 }
 
 std::optional<std::string> WiFiHostGame::leaveWarning() const {
@@ -130,18 +138,13 @@ void WiFiGuestGame::onAbortedByHost() {
                                        [this](int) { m_exit(false); });
 }
 
-// The host may be found again, or another chosen, from the Wi-Fi screen.
 void WiFiGuestGame::onHostSilent() {
     Utils::trace("[WIFI] The host does not answer");
     m_wifi.destroy(false);
     // As after the host's abort, the final table stays.
     if (m_decided)
         return;
-    board.scene.find("LoadingCanvas").hide();
-    PopupManager::instance().ShowPopup(Texts::get("The host does not answer"), [this](int) {
-        m_afterwards = "BluetoothScene";
-        m_exit(false);
-    });
+    tellAndGoBackToWiFiScreen(board, Texts::get("The host does not answer"), m_afterwards, m_exit);
 }
 
 void WiFiGuestGame::onUnknownCommand(const std::string& name) {
